@@ -1,0 +1,22 @@
+#include "app/AppLifetime.h"
+#include "game/frmMain.h"
+#include "platform/ClockRandom.h"
+#include "platform/SystemClock.h"
+#include "score/Module1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    tessarin::SystemClock clock;
+    tessarin::ClockRandom random(clock);
+    tessarin::Module1 module;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessarin"));
+    tessarin::AppLifetime lifetime;
+
+    auto* window = new tessarin::frmMain(module, clock, random);
+    window->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tessarin {
+
+// The board's events, raised synchronously from its mouse handling with the values of the card
+// under the pointer, in the order the card was drawn.
+class CardBoardListener {
+public:
+    virtual ~CardBoardListener() = default;
+    virtual void Click(std::uint8_t LeftValue, std::uint8_t RightValue) = 0;
+    virtual void MouseMove(std::int16_t Button, std::int16_t Shift, std::uint8_t LeftValue,
+                           std::uint8_t RightValue) = 0;
+    virtual void MouseUp(std::int16_t Button, std::int16_t Shift, std::uint8_t LeftValue,
+                         std::uint8_t RightValue) = 0;
+    virtual void MouseDown(std::int16_t Button, std::int16_t Shift, std::uint8_t LeftValue,
+                           std::uint8_t RightValue) = 0;
+};
+
+}  // namespace tessarin

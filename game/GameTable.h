@@ -1,0 +1,85 @@
+#pragma once
+
+#include "board/clsCard.h"
+#include "game/GameState.h"
+#include "platform/Prompter.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessarin {
+
+class GameView;
+class Random;
+class Surface;
+struct Module1;
+
+// The game table: the state of the game in progress and every procedure and handler that works
+// on it. It reaches the window only through GameView, Prompter and the field Surface.
+class GameTable {
+public:
+    GameTable(GameView& view, Prompter& prompter, Surface& field, Module1& module, Random& random);
+    ~GameTable();
+    GameTable(const GameTable&) = delete;
+    GameTable& operator=(const GameTable&) = delete;
+
+    // Handlers.
+    void Startup();
+    void mnNew_Click();
+    void cmdPass_Click();
+    void Timer1_Timer();
+    void cCard_Click(std::uint8_t LeftValue, std::uint8_t RightValue);
+    void cCard_MouseDown(std::int16_t Button, std::int16_t Shift, std::uint8_t LeftValue, std::uint8_t RightValue);
+
+    // Procedures.
+    void InitCards();
+    void DealCards();
+    std::int32_t ChooseTail(std::uint8_t left, std::uint8_t right);
+    void PlayCard(std::int32_t tail, std::uint8_t left, std::uint8_t right);
+    bool OwnsCard(std::int32_t player, std::uint8_t left, std::uint8_t right) const;
+    void TakeCard(std::int32_t player, std::uint8_t left, std::uint8_t right);
+    bool HasCardsLeft(std::int32_t player) const;
+    void ComputerTurn(std::int32_t player);
+    bool NoOneCanMove() const;
+    void EndGame();
+    void RecordGame(std::int32_t winner);
+
+    GameState& State() { return state_; }
+    const GameState& State() const { return state_; }
+    clsCard& Board() { return *cCard; }
+    const clsCard& Board() const { return *cCard; }
+    // True while a message box or the input box of the game is open.
+    bool ModalOpen() const { return modalDepth_ > 0; }
+    bool TickRunning() const { return tickRunning_; }
+    bool TimerEnabled() const { return timerEnabled_; }
+
+private:
+    class GuardedPrompter;
+    class BoardEvents;
+
+    void MsgBox(const std::string& text);
+    void SetTimer(bool enabled);
+    void HandOnTurn();
+    void ReplaceBoard();
+    bool Fits(std::uint8_t left, std::uint8_t right) const;
+    bool HumanHasFittingCard() const;
+
+    GameView& view_;
+    Surface& field_;
+    Module1& module_;
+    Random& random_;
+    std::unique_ptr<GuardedPrompter> prompter_;
+    std::unique_ptr<BoardEvents> events_;
+    GameState state_;
+    std::unique_ptr<clsCard> cCard;
+    // Boards replaced while one of their events was being handled; freed once it returns.
+    std::vector<std::unique_ptr<clsCard>> retiredBoards_;
+    int modalDepth_ = 0;
+    int boardEventDepth_ = 0;
+    bool tickRunning_ = false;
+    bool timerEnabled_ = false;
+};
+
+}  // namespace tessarin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace tessarin {
+
+// The main window's controls as the game table sees them.
+class GameView {
+public:
+    virtual ~GameView() = default;
+    virtual void SetStatusCaption(std::string_view caption) = 0;
+    virtual void SetLeftTailCaption(std::string_view caption) = 0;
+    virtual void SetRightTailCaption(std::string_view caption) = 0;
+    virtual void SetPassEnabled(bool enabled) = 0;
+    virtual void SetTimerEnabled(bool enabled) = 0;
+    // Creates the score window if needed and shows it modeless.
+    virtual void ShowScore() = 0;
+};
+
+}  // namespace tessarin

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+namespace tessarin {
+
+class SystemClock final : public Clock {
+public:
+    int DayOfMonth() const override;
+    std::uint64_t Reading() const override;
+};
+
+}  // namespace tessarin

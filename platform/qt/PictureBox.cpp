@@ -1,0 +1,224 @@
+#include "platform/qt/PictureBox.h"
+
+#include "platform/MouseListener.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <qdrawutil.h>
+
+#include <cmath>
+
+namespace tessarin {
+namespace {
+
+QColor ToQColor(Color color)
+{
+    return QColor::fromRgb(static_cast<QRgb>(color));
+}
+
+int ButtonBits(Qt::MouseButtons buttons)
+{
+    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) | (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
+}
+
+int ShiftBits(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
+           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+// Opens a painter on the backing image in logical pixels, aliased like the classic toolkit.
+class ImagePainter : public QPainter {
+public:
+    explicit ImagePainter(QImage& image) : QPainter(&image) { setRenderHint(QPainter::Antialiasing, false); }
+};
+
+}  // namespace
+
+PictureBox::PictureBox(Color backColor, QWidget* parent) : QWidget(parent), backColor_(backColor)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+QRect PictureBox::DrawingRect() const
+{
+    return rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+}
+
+QImage& PictureBox::Backing()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical = DrawingRect().size().expandedTo(QSize(1, 1));
+    const QSize wanted(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
+    if (image_.size() != wanted || image_.devicePixelRatio() != ratio) {
+        QImage grown(wanted, QImage::Format_RGB32);
+        grown.setDevicePixelRatio(ratio);
+        grown.fill(ToQColor(backColor_));
+        if (!image_.isNull()) {
+            QPainter keep(&grown);
+            keep.drawImage(QPointF(0, 0), image_);
+        }
+        image_ = std::move(grown);
+    }
+    return image_;
+}
+
+const QImage& PictureBox::Image()
+{
+    return Backing();
+}
+
+void PictureBox::Touched(const QRectF& area)
+{
+    if (painting_)
+        return;
+    const QRect margin = area.toAlignedRect().adjusted(-2, -2, 2, 2);
+    update(margin.translated(BorderWidth, BorderWidth).intersected(DrawingRect()));
+}
+
+void PictureBox::Clear()
+{
+    Backing().fill(ToQColor(backColor_));
+    if (!painting_)
+        update();
+}
+
+float PictureBox::ScaleWidth() const
+{
+    return static_cast<float>(DrawingRect().width());
+}
+
+float PictureBox::ScaleHeight() const
+{
+    return static_cast<float>(DrawingRect().height());
+}
+
+void PictureBox::SetDrawWidth(int width)
+{
+    drawWidth_ = width;
+}
+
+void PictureBox::SetForeColor(Color color)
+{
+    foreColor_ = color;
+}
+
+void PictureBox::SetFillColor(Color color)
+{
+    fillColor_ = color;
+}
+
+void PictureBox::SetFillStyle(FillStyle style)
+{
+    fillStyle_ = style;
+}
+
+Color PictureBox::BackColor() const
+{
+    return backColor_;
+}
+
+void PictureBox::Line(float x1, float y1, float x2, float y2)
+{
+    ImagePainter painter(Backing());
+    painter.setPen(QPen(ToQColor(foreColor_), drawWidth_, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    Touched(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_));
+}
+
+void PictureBox::FilledBox(float x1, float y1, float x2, float y2, Color color)
+{
+    const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    ImagePainter painter(Backing());
+    painter.setPen(QPen(ToQColor(color), drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(ToQColor(color));
+    painter.drawRect(box);
+    Touched(box.adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_));
+}
+
+void PictureBox::Circle(float cx, float cy, float radius, Color outline)
+{
+    ImagePainter painter(Backing());
+    painter.setPen(QPen(ToQColor(outline), drawWidth_));
+    if (fillStyle_ == FillStyle::Solid)
+        painter.setBrush(ToQColor(fillColor_));
+    painter.drawEllipse(QPointF(cx, cy), radius, radius);
+    const float reach = radius + static_cast<float>(drawWidth_);
+    Touched(QRectF(cx - reach, cy - reach, 2 * reach, 2 * reach));
+}
+
+void PictureBox::Print(float x, float y, std::string_view text)
+{
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    ImagePainter painter(Backing());
+    painter.setFont(font());
+    painter.setPen(ToQColor(foreColor_));
+    const QFontMetricsF metrics(font());
+    painter.drawText(QPointF(x, y + metrics.ascent()), string);
+    Touched(QRectF(x, y, metrics.horizontalAdvance(string), metrics.height()));
+}
+
+void PictureBox::SetMouseListener(MouseListener* listener)
+{
+    listener_ = listener;
+}
+
+MouseListener* PictureBox::GetMouseListener() const
+{
+    return listener_;
+}
+
+void PictureBox::SetPaintHook(std::function<void()> hook)
+{
+    paintHook_ = std::move(hook);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    if (paintHook_) {
+        painting_ = true;
+        paintHook_();
+        painting_ = false;
+    }
+    QPainter painter(this);
+    const QRect inner = DrawingRect();
+    const QRect dirty = event->rect().intersected(inner);
+    const QImage& image = Backing();
+    if (!dirty.isEmpty()) {
+        const qreal ratio = image.devicePixelRatio();
+        const QRect local = dirty.translated(-inner.topLeft());
+        const QRectF source(local.x() * ratio, local.y() * ratio, local.width() * ratio, local.height() * ratio);
+        painter.drawImage(QRectF(dirty), image, source);
+    }
+    if (!inner.contains(event->rect()))
+        qDrawShadePanel(&painter, rect(), palette(), true, BorderWidth);
+}
+
+void PictureBox::Forward(QMouseEvent* event, MouseHandler handler, int buttons)
+{
+    if (listener_ == nullptr)
+        return;
+    const QPointF at = event->position() - QPointF(BorderWidth, BorderWidth);
+    (listener_->*handler)(buttons, ShiftBits(event->modifiers()), static_cast<float>(at.x()),
+                          static_cast<float>(at.y()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    Forward(event, &MouseListener::SurfaceMouseDown, ButtonBits(event->button()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    Forward(event, &MouseListener::SurfaceMouseMove, ButtonBits(event->buttons()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    Forward(event, &MouseListener::SurfaceMouseUp, ButtonBits(event->button()));
+}
+
+}  // namespace tessarin

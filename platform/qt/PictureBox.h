@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/MouseListener.h"
+#include "platform/Surface.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace tessarin {
+
+// A picture box: a sunken 2-pixel border around a drawing area backed by a persistent image.
+// Everything drawn goes into the image, also while the widget is hidden; painting only copies
+// the image to the screen. The image is sized for the device pixel ratio so cards stay sharp.
+class PictureBox final : public QWidget, public Surface {
+    Q_OBJECT
+public:
+    static constexpr int BorderWidth = 2;
+
+    explicit PictureBox(Color backColor, QWidget* parent = nullptr);
+
+    void Clear() override;
+    float ScaleWidth() const override;
+    float ScaleHeight() const override;
+    void SetDrawWidth(int width) override;
+    void SetForeColor(Color color) override;
+    void SetFillColor(Color color) override;
+    void SetFillStyle(FillStyle style) override;
+    Color BackColor() const override;
+    void Line(float x1, float y1, float x2, float y2) override;
+    void FilledBox(float x1, float y1, float x2, float y2, Color color) override;
+    void Circle(float cx, float cy, float radius, Color outline) override;
+    void Print(float x, float y, std::string_view text) override;
+    void SetMouseListener(MouseListener* listener) override;
+    MouseListener* GetMouseListener() const override;
+
+    // Called at the start of every paint, for owners that redraw their content from state.
+    void SetPaintHook(std::function<void()> hook);
+
+    // The drawing area in logical pixels, and its backing image.
+    QRect DrawingRect() const;
+    const QImage& Image();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    using MouseHandler = void (MouseListener::*)(int, int, float, float);
+    void Forward(QMouseEvent* event, MouseHandler handler, int buttons);
+    QImage& Backing();
+    void Touched(const QRectF& area);
+
+    Color backColor_;
+    Color foreColor_ = colors::Black;
+    Color fillColor_ = colors::Black;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    int drawWidth_ = 1;
+    QImage image_;
+    MouseListener* listener_ = nullptr;
+    std::function<void()> paintHook_;
+    bool painting_ = false;
+};
+
+}  // namespace tessarin

@@ -1,0 +1,40 @@
+#include "platform/qt/QtPrompter.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace tessarin {
+namespace {
+
+const QString Caption = QStringLiteral("Tessarin");
+
+QString FromUtf8(std::string_view text)
+{
+    // A label breaks lines at "\n"; a stray "\r" would show as a glyph.
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace(QStringLiteral("\r\n"),
+                                                                                        QStringLiteral("\n"));
+}
+
+}  // namespace
+
+QtPrompter::QtPrompter(QWidget* parent) : parent_(parent) {}
+
+void QtPrompter::MsgBox(std::string_view text)
+{
+    QMessageBox box(QMessageBox::NoIcon, Caption, FromUtf8(text), QMessageBox::Ok, parent_);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+std::string QtPrompter::InputBox(std::string_view prompt, std::string_view title, std::string_view defaultAnswer)
+{
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(FromUtf8(title));
+    dialog.setLabelText(FromUtf8(prompt));
+    dialog.setTextValue(FromUtf8(defaultAnswer));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue().toStdString();
+}
+
+}  // namespace tessarin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tessarin {
+
+// Message and input boxes captioned "Tessarin", modal over their parent window.
+class QtPrompter final : public Prompter {
+public:
+    explicit QtPrompter(QWidget* parent);
+
+    void MsgBox(std::string_view text) override;
+    std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultAnswer) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace tessarin

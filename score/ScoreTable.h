@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tessarin {
+
+class Surface;
+struct Module1;
+
+// Draws the match's table of results, the recorded games of the current match filled in.
+void DrawScoreTable(Surface& surface, const Module1& module);
+
+}  // namespace tessarin

@@ -1,0 +1,49 @@
+#include "score/frmScore.h"
+
+#include "platform/qt/PictureBox.h"
+#include "score/ScoreTable.h"
+
+#include <QPointer>
+#include <QScreen>
+
+namespace tessarin {
+namespace {
+
+QPointer<frmScore>& OpenWindow()
+{
+    static QPointer<frmScore> window;
+    return window;
+}
+
+}  // namespace
+
+frmScore::frmScore(const Module1& module)
+    : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      module_(module),
+      PicScore(new PictureBox(colors::White, this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Score"));
+    setFixedSize(656, 220);
+    PicScore->setGeometry(8, 8, 633, 193);
+    PicScore->SetPaintHook([this] { DrawScoreTable(*PicScore, module_); });
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+void frmScore::ShowScore(const Module1& module)
+{
+    QPointer<frmScore>& window = OpenWindow();
+    if (window.isNull())
+        window = new frmScore(module);
+    window->show();
+    window->raise();
+    window->PicScore->update();
+}
+
+frmScore* frmScore::Instance()
+{
+    return OpenWindow().data();
+}
+
+}  // namespace tessarin

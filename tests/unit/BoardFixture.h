@@ -1,0 +1,76 @@
+#pragma once
+
+#include "RecordingSurface.h"
+#include "ScriptedView.h"
+#include "board/CardBoardListener.h"
+#include "board/clsCard.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tessarin::testing {
+
+// Writes the board's events as text: "Click 3 5", "MouseDown 2 0 3 5", ...
+class EventLog final : public CardBoardListener {
+public:
+    void Click(std::uint8_t l, std::uint8_t r) override
+    {
+        events.push_back("Click " + std::to_string(l) + " " + std::to_string(r));
+        if (onClick)
+            onClick(l, r);
+    }
+    void MouseMove(std::int16_t b, std::int16_t s, std::uint8_t l, std::uint8_t r) override { Log("MouseMove", b, s, l, r); }
+    void MouseUp(std::int16_t b, std::int16_t s, std::uint8_t l, std::uint8_t r) override { Log("MouseUp", b, s, l, r); }
+    void MouseDown(std::int16_t b, std::int16_t s, std::uint8_t l, std::uint8_t r) override { Log("MouseDown", b, s, l, r); }
+
+    std::vector<std::string> events;
+    std::function<void(std::uint8_t, std::uint8_t)> onClick;
+
+private:
+    void Log(const char* name, int b, int s, int l, int r)
+    {
+        events.push_back(std::string(name) + " " + std::to_string(b) + " " + std::to_string(s) + " " +
+                         std::to_string(l) + " " + std::to_string(r));
+    }
+};
+
+class BoardTest : public ::testing::Test {
+protected:
+    BoardTest()
+    {
+        board.hImage(&surface);
+        board.SetListener(&log);
+    }
+
+    void Draw(std::uint8_t left, std::uint8_t right, float x, float y, std::int32_t orientation, bool faceUp = true)
+    {
+        board.LeftValue(left);
+        board.RightValue(right);
+        board.PosX(x);
+        board.PosY(y);
+        board.Orientation(orientation);
+        if (faceUp)
+            board.ShowFace();
+        else
+            board.ShowBack();
+    }
+
+    std::vector<DrawOp> OpsOf(DrawOp::Kind kind) const
+    {
+        std::vector<DrawOp> found;
+        for (const DrawOp& op : surface.Ops())
+            if (op.kind == kind)
+                found.push_back(op);
+        return found;
+    }
+
+    RecordingSurface surface;
+    ScriptedPrompter prompter;
+    clsCard board{prompter};
+    EventLog log;
+};
+
+}  // namespace tessarin::testing
