@@ -18,7 +18,8 @@ void RecordingSurface::Record(DrawOp op)
 
 DrawOp RecordingSurface::Shape(DrawOp::Kind kind, float x1, float y1, float x2, float y2, Color color) const
 {
-    DrawOp op{kind};
+    DrawOp op;
+    op.kind = kind;
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
