@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tessarin::testing {
 
@@ -37,7 +38,7 @@ protected:
     }
 
     // Leaves only the listed slots of a player in hand.
-    void KeepOnly(int player, std::initializer_list<int> slots)
+    void KeepOnly(int player, const std::vector<int>& slots)
     {
         for (int slot = 1; slot <= 7; ++slot)
             state().Hand(player, slot).InHand = false;
