@@ -1,0 +1,97 @@
+#include "RecordingSurface.h"
+#include "score/Module1.h"
+#include "score/ScoreTable.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tessarin::testing {
+namespace {
+
+struct Text {
+    float x, y;
+    Color color;
+    std::string text;
+    bool operator==(const Text&) const = default;
+};
+
+std::vector<Text> Texts(const RecordingSurface& surface)
+{
+    std::vector<Text> texts;
+    for (const DrawOp& op : surface.Ops())
+        if (op.kind == DrawOp::Kind::Print)
+            texts.push_back({op.x1, op.y1, op.color, op.text});
+    return texts;
+}
+
+TEST(ScoreTable, EmptyMatchShowsLinesHeadersAndNamesOnly)
+{
+    RecordingSurface surface(629, 189, colors::White);
+    Module1 module;
+    module.GameNo = 1;
+    module.Score(1, 1) = 9;  // an old match's value is never shown
+    DrawScoreTable(surface, module);
+
+    ASSERT_FALSE(surface.Ops().empty());
+    EXPECT_EQ(surface.Ops().front().kind, DrawOp::Kind::Clear);
+    std::vector<float> lineYs;
+    for (const DrawOp& op : surface.Ops()) {
+        if (op.kind != DrawOp::Kind::Line)
+            continue;
+        lineYs.push_back(op.y1);
+        EXPECT_EQ(op.x1, 10.0F);
+        EXPECT_EQ(op.x2, 619.0F);
+        EXPECT_EQ(op.y2, op.y1);
+        EXPECT_EQ(op.color, colors::Blue);
+        EXPECT_EQ(op.drawWidth, 1);
+    }
+    EXPECT_EQ(lineYs, (std::vector<float>{10, 50, 80, 110, 140, 170}));
+
+    const auto texts = Texts(surface);
+    ASSERT_EQ(texts.size(), 15U);
+    EXPECT_EQ(texts[0], (Text{10, 25, colors::Blue, "Player"}));
+    EXPECT_EQ(texts[1], (Text{110, 25, colors::Blue, "Game 1"}));
+    EXPECT_EQ(texts[10], (Text{560, 25, colors::Blue, "Game 10"}));
+    EXPECT_EQ(texts[11], (Text{10, 65, colors::Blue, "Player"}));
+    EXPECT_EQ(texts[14], (Text{10, 155, colors::Blue, "Computer3"}));
+}
+
+TEST(ScoreTable, RecordedGamesShowBlueNumbersWithALeadingBlankAndARedWin)
+{
+    RecordingSurface surface(629, 189, colors::White);
+    Module1 module;
+    module.GameNo = 3;
+    const int games[2][4] = {{0, 7, 25, 12}, {12, 9, 15, 9}};
+    for (int game = 1; game <= 2; ++game)
+        for (int player = 1; player <= 4; ++player)
+            module.Score(player, game) = static_cast<std::uint8_t>(games[game - 1][player - 1]);
+    module.Score(1, 3) = 4;  // not recorded yet in this match
+    DrawScoreTable(surface, module);
+
+    const auto texts = Texts(surface);
+    ASSERT_EQ(texts.size(), 11U + 4U * 3U);
+    EXPECT_EQ(texts[12], (Text{110, 65, colors::Red, "Win"}));
+    EXPECT_EQ(texts[13], (Text{160, 65, colors::Blue, " 12"}));
+    EXPECT_EQ(texts[15], (Text{110, 95, colors::Blue, " 7"}));
+    EXPECT_EQ(texts[18], (Text{110, 125, colors::Blue, " 25"}));
+    EXPECT_EQ(texts[22], (Text{160, 155, colors::Blue, " 9"}));
+}
+
+TEST(ScoreTable, AfterTheTenthGameEveryColumnIsFilled)
+{
+    RecordingSurface surface(629, 189, colors::White);
+    Module1 module;
+    module.GameNo = 11;
+    for (int game = 1; game <= 10; ++game)
+        for (int player = 1; player <= 4; ++player)
+            module.Score(player, game) = static_cast<std::uint8_t>(player + game);
+    DrawScoreTable(surface, module);
+    const auto texts = Texts(surface);
+    ASSERT_EQ(texts.size(), 11U + 4U * 11U);
+    EXPECT_EQ(texts.back(), (Text{560, 155, colors::Blue, " 14"}));
+}
+
+}  // namespace
+}  // namespace tessarin::testing
