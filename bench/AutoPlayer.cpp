@@ -1,0 +1,58 @@
+#include "AutoPlayer.h"
+
+#include <stdexcept>
+
+namespace tessarin::bench {
+namespace {
+
+constexpr int Human = 1;
+// A game ends within 28 plays and a round of passes; far more ticks mean the game is stuck.
+constexpr int TickLimit = 1000;
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(Surface& field, std::uint64_t seed)
+    : random_(seed), table_(view_, prompter_, field, module_, random_)
+{
+}
+
+int AutoPlayer::PlayGame()
+{
+    if (started_)
+        table_.mnNew_Click();
+    else
+        table_.Startup();
+    started_ = true;
+    int ticks = 0;
+    while (table_.TimerEnabled()) {
+        if (++ticks > TickLimit)
+            throw std::logic_error("a game did not end");
+        table_.Timer1_Timer();
+        if (table_.TimerEnabled() && table_.State().Turn == Human)
+            HumanMove();
+    }
+    // What the boxes said is the harness's memory, not the game's.
+    prompter_.messages.clear();
+    prompter_.questions.clear();
+    return ticks;
+}
+
+void AutoPlayer::HumanMove()
+{
+    const GameState& state = table_.State();
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        const HandSlot card = state.Hand(Human, slot);
+        if (!card.InHand)
+            continue;
+        const bool fits = state.LeftTail == EmptyChain || card.Left == state.LeftTail ||
+                          card.Right == state.LeftTail || card.Left == state.RightTail ||
+                          card.Right == state.RightTail;
+        if (fits) {
+            table_.cCard_Click(card.Left, card.Right);
+            return;
+        }
+    }
+    table_.cmdPass_Click();
+}
+
+}  // namespace tessarin::bench

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "RecordingSurface.h"
+#include "ScriptedView.h"
+#include "SeededRandom.h"
+#include "game/GameTable.h"
+#include "score/Module1.h"
+
+#include <cstdint>
+
+namespace tessarin::bench {
+
+// Plays whole games through the game table alone, tick by tick. The computers move on the
+// ticks; the human plays the first card of the hand that fits, clicked through the table's
+// handler, or passes, which is how the computers choose too. Boxes are answered at once.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(Surface& field, std::uint64_t seed = 1);
+
+    // Deals a new game and plays it to its end; returns the number of ticks it took.
+    int PlayGame();
+
+    const Module1& Scores() const { return module_; }
+    GameTable& Table() { return table_; }
+
+private:
+    void HumanMove();
+
+    testing::ScriptedView view_;
+    testing::ScriptedPrompter prompter_;
+    testing::SeededRandom random_;
+    Module1 module_;
+    GameTable table_;
+    bool started_ = false;
+};
+
+}  // namespace tessarin::bench

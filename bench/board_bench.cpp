@@ -1,0 +1,197 @@
+// The card board drawing on a real 873 x 505 picture box (offscreen platform), and whole games
+// played by the game table.
+#include "AutoPlayer.h"
+#include "RecordingSurface.h"
+#include "ScriptedView.h"
+#include "SeededRandom.h"
+#include "board/clsCard.h"
+#include "game/GameTable.h"
+#include "platform/qt/PictureBox.h"
+#include "score/Module1.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tessarin::bench {
+namespace {
+
+constexpr Color FieldBackColor = 0xF0F0F0;
+constexpr int BoardResetInterval = 4096;
+
+// The playing field's picture box with its backing image, not shown.
+struct Field {
+    Field()
+    {
+        box.resize(873, 505);
+        box.Clear();
+    }
+    PictureBox box{FieldBackColor};
+};
+
+// A game just dealt on a real field: all 28 cards on the board.
+struct DealtTable {
+    DealtTable() { table.Startup(); }
+    Field field;
+    testing::ScriptedView view;
+    testing::ScriptedPrompter prompter;
+    testing::SeededRandom random;
+    Module1 module;
+    GameTable table{view, prompter, field.box, module, random};
+};
+
+void Place(clsCard& board, const CardEntry& entry)
+{
+    const CardValues values = DecodeValue(entry.Value);
+    board.LeftValue(values.Left);
+    board.RightValue(values.Right);
+    board.PosX(entry.X1);
+    board.PosY(entry.Y1);
+    board.Orientation(entry.Orient);
+    if (entry.Side == FaceUp)
+        board.ShowFace();
+    else
+        board.ShowBack();
+}
+
+// One card, the double six (the most pips), drawn again and again at one place. The board's list
+// is started afresh now and then, untimed, so that it does not grow without end.
+void DrawOneCard(benchmark::State& state, std::int32_t orientation, std::int32_t side)
+{
+    Field field;
+    testing::ScriptedPrompter prompter;
+    std::unique_ptr<clsCard> board;
+    const CardEntry card{400, 200, 0, 0, 66, orientation, side};
+    int drawn = 0;
+    for (auto _ : state) {
+        if (drawn++ % BoardResetInterval == 0) {
+            state.PauseTiming();
+            board = std::make_unique<clsCard>(prompter);
+            board->hImage(&field.box);
+            state.ResumeTiming();
+        }
+        Place(*board, card);
+    }
+}
+
+void BM_ShowFace(benchmark::State& state, std::int32_t orientation)
+{
+    DrawOneCard(state, orientation, FaceUp);
+}
+BENCHMARK_CAPTURE(BM_ShowFace, lying, Lying)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShowFace, standing, Standing)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowBack(benchmark::State& state, std::int32_t orientation)
+{
+    DrawOneCard(state, orientation, FaceDown);
+}
+BENCHMARK_CAPTURE(BM_ShowBack, lying, Lying)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShowBack, standing, Standing)->Unit(benchmark::kMicrosecond);
+
+// Removing a card that is not on the board: the 28 redraws alone, the floor of RemoveCard.
+void BM_RedrawFullBoard(benchmark::State& state)
+{
+    DealtTable dealt;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dealt.table.Board().RemoveCard(9, 9));
+}
+BENCHMARK(BM_RedrawFullBoard)->Unit(benchmark::kMicrosecond);
+
+// Each card of the dealt board in turn is erased and the 27 others redrawn; the card is put
+// back untimed, so every removal starts from a full board.
+void BM_RemoveCard(benchmark::State& state)
+{
+    DealtTable dealt;
+    clsCard& board = dealt.table.Board();
+    CardEntry next = board.Cards().front();
+    for (auto _ : state) {
+        const CardValues values = DecodeValue(next.Value);
+        board.RemoveCard(values.Left, values.Right);
+        state.PauseTiming();
+        Place(board, next);
+        next = board.Cards().front();
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = static_cast<double>(board.Cards().size());
+}
+BENCHMARK(BM_RemoveCard)->Unit(benchmark::kMicrosecond);
+
+// Turns each card of the dealt board over in turn.
+void BM_FlipCard(benchmark::State& state)
+{
+    DealtTable dealt;
+    clsCard& board = dealt.table.Board();
+    std::size_t index = 0;
+    for (auto _ : state) {
+        const CardValues values = DecodeValue(board.Cards()[index].Value);
+        board.FlipCard(values.Left, values.Right);
+        index = (index + 1) % board.Cards().size();
+    }
+}
+BENCHMARK(BM_FlipCard)->Unit(benchmark::kMicrosecond);
+
+// Looks up each card of the dealt board in turn.
+void BM_PosXY(benchmark::State& state)
+{
+    DealtTable dealt;
+    const clsCard& board = dealt.table.Board();
+    std::size_t index = 0;
+    for (auto _ : state) {
+        const CardValues values = DecodeValue(board.Cards()[index].Value);
+        float x = 0;
+        float y = 0;
+        board.PosXY(values.Left, values.Right, x, y);
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+        index = (index + 1) % board.Cards().size();
+    }
+}
+BENCHMARK(BM_PosXY);
+
+void PlayGames(benchmark::State& state, Surface& field)
+{
+    AutoPlayer player(field);
+    long long ticks = 0;
+    for (auto _ : state)
+        ticks += player.PlayGame();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["ticks_per_game"] =
+        benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+}
+
+// Whole games of the human (first fitting card, else pass) and three computers, drawn on a
+// recording surface that keeps nothing: the game's own cost. items_per_second is games per second.
+void BM_WholeGame_Recording(benchmark::State& state)
+{
+    testing::RecordingSurface field;
+    field.SetRecording(false);
+    PlayGames(state, field);
+}
+BENCHMARK(BM_WholeGame_Recording)->Unit(benchmark::kMicrosecond);
+
+// The same games drawn on the real field.
+void BM_WholeGame_PictureBox(benchmark::State& state)
+{
+    Field field;
+    PlayGames(state, field.box);
+}
+BENCHMARK(BM_WholeGame_PictureBox)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tessarin::bench
+
+int main(int argc, char* argv[])
+{
+    // A real backing image without a display, and the same figures on every machine.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

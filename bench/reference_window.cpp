@@ -1,0 +1,37 @@
+// The reference window: prints the time from entering main to its first paint and the peak
+// memory, then quits; with "ticking" it keeps running instead (prints "ready").
+#include "FirstPaintProbe.h"
+#include "ProcessFigures.h"
+#include "ReferenceWindow.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char* argv[])
+{
+    const auto entered = std::chrono::steady_clock::now();
+    const std::string mode = argc > 1 ? argv[1] : "startup";
+    if (mode != "startup" && mode != "ticking") {
+        std::fprintf(stderr, "usage: %s [startup | ticking]\n", argv[0]);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessarin"));
+
+    auto* window = new tessarin::bench::ReferenceWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    tessarin::bench::FirstPaintProbe probe(*window, [&] {
+        std::printf("startup_ms=%.2f peak_rss_kib=%ld\n", tessarin::bench::MillisecondsSince(entered),
+                    tessarin::bench::PeakResidentKiB());
+        if (mode == "startup")
+            QCoreApplication::quit();
+        else
+            std::printf("ready\n");
+        std::fflush(stdout);
+    });
+    window->show();
+    return QApplication::exec();
+}
