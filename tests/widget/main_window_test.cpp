@@ -1,0 +1,163 @@
+#include "SeededRandom.h"
+#include "game/frmMain.h"
+#include "platform/Clock.h"
+#include "platform/qt/PictureBox.h"
+#include "score/Module1.h"
+#include "score/frmScore.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tessarin::testing {
+namespace {
+
+class DayClock final : public Clock {
+public:
+    int DayOfMonth() const override { return 11; }
+    std::uint64_t Reading() const override { return 0; }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() : window(new frmMain(module, clock, random)) {}
+    ~MainWindowTest() override
+    {
+        delete window.data();
+        delete frmScore::Instance();
+    }
+
+    void Show()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // Field pixels to widget pixels of the picture box.
+    static QPoint OnField(float x, float y)
+    {
+        return QPoint(static_cast<int>(x) + PictureBox::BorderWidth, static_cast<int>(y) + PictureBox::BorderWidth);
+    }
+
+    // Closes the next modal box from inside its event loop and returns its text.
+    QString AnswerNextBox()
+    {
+        auto text = std::make_shared<QString>();
+        QTimer::singleShot(0, [text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                *text = box->windowTitle() + "|" + box->text() + "|" + QString::number(box->icon());
+                box->accept();
+            }
+        });
+        pendingText = text;
+        return {};
+    }
+
+    Module1 module;
+    DayClock clock;
+    SeededRandom random{11};
+    QPointer<frmMain> window;
+    std::shared_ptr<QString> pendingText;
+};
+
+TEST_F(MainWindowTest, LaysOutTheWindowAsDesigned)
+{
+    Show();
+    EXPECT_EQ(window->windowTitle(), "Tessarin");
+    EXPECT_EQ(window->centralWidget()->size(), QSize(886, 545));
+    EXPECT_EQ(window->PicField->geometry(), QRect(8, 8, 873, 505));
+    EXPECT_EQ(window->PicField->ScaleWidth(), 869.0F);
+    EXPECT_EQ(window->PicField->ScaleHeight(), 501.0F);
+    EXPECT_EQ(window->lStatus->pos(), QPoint(8, 520));
+    EXPECT_EQ(window->lTail->pos(), QPoint(192, 520));
+    EXPECT_EQ(window->rTail->pos(), QPoint(336, 520));
+    EXPECT_EQ(window->cmdPass->geometry(), QRect(528, 520, 81, 25));
+    EXPECT_EQ(window->lStatus->text(), "Status");
+    EXPECT_EQ(window->lTail->text(), "LeftTail:");
+    EXPECT_EQ(window->rTail->text(), "RightTail:");
+    EXPECT_EQ(window->cmdPass->text(), "Pass");
+    EXPECT_TRUE(window->cmdPass->isEnabled());
+    EXPECT_EQ(window->Timer1->interval(), 1000);
+    EXPECT_TRUE(window->Timer1->isActive());
+
+    const auto titles = window->menuBar()->actions();
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles[0]->text(), "Game");
+    EXPECT_EQ(titles[1]->text(), "Score");
+    EXPECT_EQ(titles[1]->menu(), nullptr);
+    const auto items = titles[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), "New");
+    EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->text(), "Exit");
+}
+
+TEST_F(MainWindowTest, TheFirstDealIsDrawnBeforeTheWindowIsShown)
+{
+    const QImage& image = window->PicField->Image();
+    EXPECT_EQ(window->Table().Board().Cards().size(), 28U);
+    EXPECT_EQ(image.pixel(277, 391) & 0xFFFFFF, 0xFF0000U);  // the human's first card's corner
+    EXPECT_EQ(image.pixel(759 + 2, 93 + 2) & 0xFFFFFF, 0xFFFFFFU);  // between the back's grid lines
+    EXPECT_EQ(image.pixel(400, 250) & 0xFFFFFF, 0xF0F0F0U);
+}
+
+TEST_F(MainWindowTest, ClickingAHumanCardPlaysItToTheCentre)
+{
+    Show();
+    const HandSlot first = window->Table().State().Hand(1, 1);
+    QTest::mouseClick(window->PicField, Qt::LeftButton, {}, OnField(277 + 20, 391 + 50));
+    const CardEntry& placed = window->Table().Board().Cards().back();
+    EXPECT_EQ(placed.Value, first.Left * 10 + first.Right);
+    EXPECT_EQ(placed.X1, 384.5F);
+    EXPECT_EQ(placed.Y1, 230.5F);
+    EXPECT_EQ(window->Table().State().Turn, 2);
+    EXPECT_FALSE(window->cmdPass->isEnabled());
+    EXPECT_EQ(window->lTail->text(), QString("LeftTail: %1").arg(first.Left));
+    EXPECT_EQ(window->rTail->text(), QString("RightTail: %1").arg(first.Right));
+    const QImage& image = window->PicField->Image();
+    EXPECT_EQ(image.pixel(290, 400) & 0xFFFFFF, 0xF0F0F0U);  // the hand's place is empty
+    EXPECT_EQ(image.pixel(434, 235) & 0xFFFFFF, 0xFF0000U);  // the divider of the placed card
+}
+
+TEST_F(MainWindowTest, F2DealsANewGame)
+{
+    Show();
+    QTest::mouseClick(window->PicField, Qt::LeftButton, {}, OnField(277 + 20, 391 + 50));
+    ASSERT_NE(window->Table().State().LeftTail, EmptyChain);
+    QTest::keyClick(window, Qt::Key_F2);
+    EXPECT_EQ(window->Table().State().LeftTail, EmptyChain);
+    EXPECT_EQ(window->Table().Board().Cards().size(), 28U);
+    EXPECT_EQ(window->PicField->Image().pixel(434, 235) & 0xFFFFFF, 0xF0F0F0U);
+}
+
+TEST_F(MainWindowTest, RightButtonShowsTheCardsValuesInAPlainBox)
+{
+    Show();
+    const HandSlot card = window->Table().State().Hand(2, 3);
+    AnswerNextBox();
+    QTest::mousePress(window->PicField, Qt::RightButton, {}, OnField(759 + 50, 183 + 20));
+    EXPECT_EQ(*pendingText, QString("Tessarin|%1:%2|0").arg(card.Left).arg(card.Right));
+    EXPECT_FALSE(window->Table().ModalOpen());
+}
+
+TEST_F(MainWindowTest, ScoreMenuOpensOneScoreWindow)
+{
+    Show();
+    window->mnScore->trigger();
+    QPointer<frmScore> first = frmScore::Instance();
+    ASSERT_NE(first, nullptr);
+    window->mnScore->trigger();
+    EXPECT_EQ(frmScore::Instance(), first);
+    EXPECT_TRUE(first->isVisible());
+}
+
+}  // namespace
+}  // namespace tessarin::testing

@@ -1,0 +1,87 @@
+#include "platform/qt/PictureBox.h"
+#include "score/Module1.h"
+#include "score/frmScore.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tessarin::testing {
+namespace {
+
+class ScoreWindowTest : public ::testing::Test {
+protected:
+    ~ScoreWindowTest() override { delete frmScore::Instance(); }
+
+    frmScore& Open()
+    {
+        frmScore::ShowScore(module);
+        frmScore* window = frmScore::Instance();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->Picture().grab();  // a paint, as the screen would ask for
+        return *window;
+    }
+
+    bool AnyPixel(frmScore& window, QRect area, QRgb colour)
+    {
+        const QImage& image = window.Picture().Image();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == colour)
+                    return true;
+        return false;
+    }
+
+    Module1 module;
+};
+
+TEST_F(ScoreWindowTest, IsOneFixedToolWindowOfTheRightSize)
+{
+    module.GameNo = 1;
+    frmScore& window = Open();
+    EXPECT_EQ(window.windowTitle(), "Score");
+    EXPECT_EQ(window.size(), QSize(656, 220));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window.Picture().geometry(), QRect(8, 8, 633, 193));
+    frmScore::ShowScore(module);
+    EXPECT_EQ(frmScore::Instance(), &window);
+}
+
+TEST_F(ScoreWindowTest, EveryPaintDrawsTheTableAsItIsNow)
+{
+    module.GameNo = 1;
+    frmScore& window = Open();
+    const QRgb blue = 0x0000FF;
+    const QRgb red = 0xFF0000;
+    EXPECT_EQ(window.Picture().Image().pixel(300, 10) & 0xFFFFFF, blue);
+    EXPECT_EQ(window.Picture().Image().pixel(300, 80) & 0xFFFFFF, blue);
+    EXPECT_FALSE(AnyPixel(window, QRect(110, 62, 40, 16), red));
+
+    module.Score(1, 1) = 0;
+    module.Score(2, 1) = 7;
+    module.GameNo = 2;
+    frmScore::ShowScore(module);  // already open: it shows the new column all the same
+    window.Picture().grab();
+    EXPECT_TRUE(AnyPixel(window, QRect(110, 62, 40, 16), red));
+    EXPECT_TRUE(AnyPixel(window, QRect(110, 92, 40, 16), blue));
+    EXPECT_FALSE(AnyPixel(window, QRect(160, 62, 40, 16), red));
+}
+
+TEST_F(ScoreWindowTest, ClosingDestroysItAndTheNextShowMakesANewOne)
+{
+    module.GameNo = 1;
+    QPointer<frmScore> first = &Open();
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(frmScore::Instance(), nullptr);
+    Open();
+    EXPECT_NE(frmScore::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace tessarin::testing
