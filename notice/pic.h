@@ -7,19 +7,32 @@ class QPushButton;
 
 namespace tessarin {
 
-// The start-up notice: a borderless window holding one picture and an "X" button that closes it.
+// The start-up notice (Part 4.1): a borderless window without a task-bar entry holding one
+// picture, Image1, with an "X" button, Command1, over it that closes the window.
 class pic final : public QDialog {
     Q_OBJECT
 public:
+    // Image1's outer size: the 997 x 271 picture inside a 2-pixel fixed single border.
+    static constexpr int ImageWidth = 1001;
+    static constexpr int ImageHeight = 275;
+
     explicit pic(QWidget* parent = nullptr);
 
     QLabel* Image1;
     QPushButton* Command1;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Form_Load();
+    void Command1_Click();
 };
 
 class Clock;
 
-// Shows the notice modally on days of the month divisible by 5.
-void ShowNoticeIfDue(const Clock& clock);
+// The start-up step of Part 4.1: on days of the month divisible by 5 shows the notice modally and
+// returns once it is closed; on other days returns at once. Returns whether it was shown.
+bool ShowNoticeIfDue(const Clock& clock);
 
 }  // namespace tessarin

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick faketime x11-utils
   desktop-file-utils appstream valgrind
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation libxcb1-dev
 )
 
 missing=()

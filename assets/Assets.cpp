@@ -1,0 +1,38 @@
+#include "assets/Assets.h"
+
+#include <QGuiApplication>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void InitTessarinResources()
+{
+    Q_INIT_RESOURCE(tessarin);
+}
+
+namespace tessarin {
+
+void InitAssets()
+{
+    // Resources compiled into a static library are only linked and registered when asked for.
+    static const bool done = [] {
+        InitTessarinResources();
+        return true;
+    }();
+    (void)done;
+}
+
+QIcon AppIcon()
+{
+    InitAssets();
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void InstallAppIcon()
+{
+    QGuiApplication::setWindowIcon(AppIcon());
+    QGuiApplication::setDesktopFileName(AppId);
+}
+
+}  // namespace tessarin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+
+namespace tessarin::tools {
+
+inline constexpr int NoticeWidth = 997;
+inline constexpr int NoticeHeight = 271;
+
+// The icon: a lying card, `width` by `width` / 2 pixels, five pips on each half, white face with
+// black pips, outline and centre line, drawn by the board's own card drawing.
+QImage DrawCardIcon(int width);
+
+// The same card centred on a transparent `size` by `size` square, for the desktop's icon theme.
+QImage DrawSquareIcon(int size);
+
+// The notice picture: the game's name and a few cards on green baize, NoticeWidth x NoticeHeight.
+QImage DrawNotice();
+
+}  // namespace tessarin::tools
