@@ -28,8 +28,9 @@ namespace {
 void SkipTaskBar([[maybe_unused]] QWidget& window)
 {
 #ifdef TESSARIN_SKIP_TASKBAR_X11
+    // Only on the xcb platform: others (offscreen) may offer the interface without a connection.
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr || x11->connection() == nullptr)
         return;
     xcb_connection_t* connection = x11->connection();
     const auto atom = [connection](const char* name) {

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh temporary prefix, checks the desktop files are laid out in their
+# standard places and runs the desktop-file and AppStream validators on them.
+#   install_validate.sh BUILD_DIR
+set -euo pipefail
+build_dir="$1"
+id=io.github.tessarin.Tessarin
+
+for tool in desktop-file-validate appstreamcli; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+status=0
+expect() {
+  if [[ -f "$prefix/$1" ]]; then
+    echo "ok: $1"
+  else
+    echo "MISSING: $1"
+    status=1
+  fi
+}
+expect bin/tessarin
+expect "share/applications/$id.desktop"
+expect "share/metainfo/$id.metainfo.xml"
+for size in 16 24 32 48 64 128 256; do
+  expect "share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+[[ -x "$prefix/bin/tessarin" ]] || { echo "not executable: bin/tessarin"; status=1; }
+
+echo "== desktop-file-validate"
+desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
+echo "== appstreamcli validate --no-net"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+# The entry and the metainfo name the same program and icon.
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || { echo "desktop entry names another icon"; status=1; }
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  { echo "metainfo launches another desktop entry"; status=1; }
+
+exit "$status"
