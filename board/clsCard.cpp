@@ -252,21 +252,14 @@ void clsCard::SurfaceMouseDown(int button, int shift, float x, float y)
     if (hit == -1)
         return;
     m_bCardDown = true;
-    const CardValues values = DecodeValue(hit);
-    if (m_Listener != nullptr)
-        m_Listener->MouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), values.Left,
-                              values.Right);
+    Raise(&CardBoardListener::MouseDown, button, shift, DecodeValue(hit));
 }
 
 void clsCard::SurfaceMouseMove(int button, int shift, float x, float y)
 {
     const std::int16_t hit = CardAtXY(x, y);
-    if (hit == -1)
-        return;
-    const CardValues values = DecodeValue(hit);
-    if (m_Listener != nullptr)
-        m_Listener->MouseMove(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), values.Left,
-                              values.Right);
+    if (hit != -1)
+        Raise(&CardBoardListener::MouseMove, button, shift, DecodeValue(hit));
 }
 
 void clsCard::SurfaceMouseUp(int button, int shift, float x, float y)
@@ -275,15 +268,20 @@ void clsCard::SurfaceMouseUp(int button, int shift, float x, float y)
     if (hit == -1)
         return;
     const CardValues values = DecodeValue(hit);
-    if (m_Listener != nullptr)
-        m_Listener->MouseUp(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), values.Left,
-                            values.Right);
+    Raise(&CardBoardListener::MouseUp, button, shift, values);
     if (!m_bCardDown)
         return;
     m_bCardDown = false;
     // Last step: the listener may remove and draw cards, or even release this board.
     if (m_Listener != nullptr)
         m_Listener->Click(values.Left, values.Right);
+}
+
+void clsCard::Raise(MouseEvent event, int button, int shift, CardValues values)
+{
+    if (m_Listener != nullptr)
+        (m_Listener->*event)(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), values.Left,
+                             values.Right);
 }
 
 }  // namespace tessarin

@@ -63,6 +63,8 @@ private:
     void AddCardEntry(std::int32_t Side);
     std::int16_t CardAtXY(float X, float Y) const;
     template <typename Draw> void Guarded(Draw draw);
+    using MouseEvent = void (CardBoardListener::*)(std::int16_t, std::int16_t, std::uint8_t, std::uint8_t);
+    void Raise(MouseEvent event, int button, int shift, CardValues values);
 
     void SurfaceMouseDown(int button, int shift, float x, float y) override;
     void SurfaceMouseMove(int button, int shift, float x, float y) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawCard.h"
 #include "RecordingSurface.h"
 #include "ScriptedView.h"
 #include "board/CardBoardListener.h"
@@ -47,15 +48,7 @@ protected:
 
     void Draw(std::uint8_t left, std::uint8_t right, float x, float y, std::int32_t orientation, bool faceUp = true)
     {
-        board.LeftValue(left);
-        board.RightValue(right);
-        board.PosX(x);
-        board.PosY(y);
-        board.Orientation(orientation);
-        if (faceUp)
-            board.ShowFace();
-        else
-            board.ShowBack();
+        DrawCard(board, left, right, x, y, orientation, faceUp);
     }
 
     std::vector<DrawOp> OpsOf(DrawOp::Kind kind) const

@@ -1,4 +1,5 @@
 #include "../unit/BoardFixture.h"
+#include "DrawCard.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QTest>
@@ -21,12 +22,7 @@ protected:
 
     void Draw(std::uint8_t left, std::uint8_t right, float x, float y, std::int32_t orientation, bool faceUp = true)
     {
-        board.LeftValue(left);
-        board.RightValue(right);
-        board.PosX(x);
-        board.PosY(y);
-        board.Orientation(orientation);
-        faceUp ? board.ShowFace() : board.ShowBack();
+        DrawCard(board, left, right, x, y, orientation, faceUp);
     }
 
     Color At(int x, int y) { return field.Image().pixel(x, y) & 0xFFFFFF; }

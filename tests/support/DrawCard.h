@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/clsCard.h"
+
+namespace tessarin::testing {
+
+// Loads the board's registers and draws one card.
+inline void DrawCard(clsCard& board, std::uint8_t left, std::uint8_t right, float x, float y,
+                     std::int32_t orientation, bool faceUp = true)
+{
+    board.LeftValue(left);
+    board.RightValue(right);
+    board.PosX(x);
+    board.PosY(y);
+    board.Orientation(orientation);
+    if (faceUp)
+        board.ShowFace();
+    else
+        board.ShowBack();
+}
+
+}  // namespace tessarin::testing
