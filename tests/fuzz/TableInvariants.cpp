@@ -1,0 +1,318 @@
+#include "TableInvariants.h"
+
+#include "board/clsCard.h"
+#include "game/GameTable.h"
+#include "platform/Surface.h"
+#include "score/Module1.h"
+
+#include <array>
+#include <set>
+#include <sstream>
+
+namespace tessarin::testing {
+namespace {
+
+constexpr int CardCount = 28;
+
+// 0..27 for the card {a, b}, whichever half comes first.
+int CardIndex(int a, int b)
+{
+    const int low = a < b ? a : b;
+    const int high = a < b ? b : a;
+    return low * 7 - low * (low - 1) / 2 + (high - low);
+}
+
+std::string Name(int a, int b)
+{
+    return std::to_string(a) + "-" + std::to_string(b);
+}
+
+struct SlotPlace {
+    float X;
+    float Y;
+    std::int32_t Orient;
+};
+
+// Where the deal draws slot `slot` of `player` on a field of width w and height h.
+SlotPlace PlaceOf(int player, int slot, float w, float h)
+{
+    const float along = static_cast<float>(45.0 * slot - 202.5);
+    switch (player) {
+    case 1: return {w / 2 + along, h - 110, Standing};
+    case 2: return {w - 110, h / 2 + along, Lying};
+    case 3: return {w / 2 + along, 10, Standing};
+    default: return {10, h / 2 + along, Lying};
+    }
+}
+
+int PipsInHand(const GameState& state, int player)
+{
+    int total = 0;
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        const HandSlot& card = state.Hand(player, slot);
+        if (card.InHand)
+            total += card.Left + card.Right;
+    }
+    return total;
+}
+
+bool HoldsCards(const GameState& state, int player)
+{
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        if (state.Hand(player, slot).InHand)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> TableInvariants::Check(const GameTable& table, const Module1& module)
+{
+    std::vector<std::string> faults;
+    joinedEnd_ = 0;
+    won_ = false;
+    blocked_ = false;
+    if (table.ModalOpen())
+        faults.push_back("a box is still counted open between events");
+    if (table.TickRunning())
+        faults.push_back("a tick is still running between events");
+    CheckCards(table, faults);
+    CheckChain(table, faults);
+    CheckRecord(table, module, faults);
+    return faults;
+}
+
+void TableInvariants::CheckCards(const GameTable& table, std::vector<std::string>& faults)
+{
+    const GameState& state = table.State();
+    std::array<int, CardCount> dealt{};
+    std::array<bool, CardCount> inHand{};
+    for (int player = 1; player <= 4; ++player) {
+        for (int slot = 1; slot <= HandSize; ++slot) {
+            const HandSlot& card = state.Hand(player, slot);
+            if (card.Left > card.Right || card.Right > 6) {
+                faults.push_back("slot " + std::to_string(player) + "/" + std::to_string(slot) + " holds " +
+                                 Name(card.Left, card.Right));
+                return;
+            }
+            ++dealt.at(CardIndex(card.Left, card.Right));
+            inHand.at(CardIndex(card.Left, card.Right)) = card.InHand;
+        }
+    }
+    for (int index = 0; index < CardCount; ++index) {
+        if (dealt.at(index) != 1)
+            faults.push_back("card #" + std::to_string(index) + " is dealt " + std::to_string(dealt.at(index)) + " times");
+    }
+
+    const clsCard& board = table.Board();
+    const float w = board.hImage()->ScaleWidth();
+    const float h = board.hImage()->ScaleHeight();
+    std::array<int, CardCount> listed{};
+    for (const CardEntry& entry : board.Cards()) {
+        const CardValues values = DecodeValue(entry.Value);
+        if (values.Left > 6 || values.Right > 6) {
+            faults.push_back("the board lists value " + std::to_string(entry.Value));
+            continue;
+        }
+        ++listed.at(CardIndex(values.Left, values.Right));
+    }
+    for (int index = 0; index < CardCount; ++index) {
+        if (listed.at(index) > 1)
+            faults.push_back("the board lists card #" + std::to_string(index) + " " + std::to_string(listed.at(index)) +
+                             " times");
+        if (listed.at(index) == 0)
+            faults.push_back("card #" + std::to_string(index) + " is neither in a hand nor on the chain");
+    }
+
+    for (int player = 1; player <= 4; ++player) {
+        for (int slot = 1; slot <= HandSize; ++slot) {
+            const HandSlot& card = state.Hand(player, slot);
+            if (!card.InHand)
+                continue;
+            const SlotPlace place = PlaceOf(player, slot, w, h);
+            const bool faceUp = player == 1 || !state.GameOn;
+            bool found = false;
+            for (const CardEntry& entry : board.Cards()) {
+                const CardValues values = DecodeValue(entry.Value);
+                if (values.Left != card.Left || values.Right != card.Right)
+                    continue;
+                found = entry.X1 == place.X && entry.Y1 == place.Y && entry.Orient == place.Orient &&
+                        entry.Side == (faceUp ? FaceUp : FaceDown);
+            }
+            if (!found)
+                faults.push_back("card " + Name(card.Left, card.Right) + " of player " + std::to_string(player) +
+                                 " is not drawn as it lies in slot " + std::to_string(slot));
+        }
+    }
+}
+
+void TableInvariants::CheckChain(const GameTable& table, std::vector<std::string>& faults)
+{
+    const GameState& state = table.State();
+    std::vector<const CardEntry*> chainCards;
+    std::set<int> inHand;
+    for (int player = 1; player <= 4; ++player) {
+        for (int slot = 1; slot <= HandSize; ++slot) {
+            const HandSlot& card = state.Hand(player, slot);
+            if (card.InHand)
+                inHand.insert(CardIndex(card.Left, card.Right));
+        }
+    }
+    for (const CardEntry& entry : table.Board().Cards()) {
+        const CardValues values = DecodeValue(entry.Value);
+        if (inHand.count(CardIndex(values.Left, values.Right)) == 0)
+            chainCards.push_back(&entry);
+    }
+
+    if (state.LeftTail == EmptyChain) {
+        chain_.Reset();
+        if (!chainCards.empty())
+            faults.push_back("the chain is empty but " + std::to_string(chainCards.size()) + " cards left the hands");
+        return;
+    }
+    const ChainEnds ends{state.LeftTail, state.LeftInner, state.RightInner, state.RightTail};
+    const std::size_t known = chain_.Links().size();
+    if (chainCards.size() == known + 1) {
+        std::set<int> tracked;
+        for (const ChainLink& link : chain_.Links())
+            tracked.insert(CardIndex(link.Left, link.Right));
+        for (const CardEntry* entry : chainCards) {
+            const CardValues values = DecodeValue(entry->Value);
+            if (tracked.count(CardIndex(values.Left, values.Right)) != 0)
+                continue;
+            const std::string fault = chain_.Join(values.Left, values.Right, ends);
+            if (!fault.empty())
+                faults.push_back(fault);
+            joinedEnd_ = chain_.LastEnd();
+        }
+    } else if (chainCards.size() != known) {
+        faults.push_back("the chain went from " + std::to_string(known) + " to " + std::to_string(chainCards.size()) +
+                         " cards in one event");
+        return;
+    }
+    if (chain_.Empty())
+        return;
+    const ChainEnds tracked = chain_.Ends();
+    if (tracked.LeftTail != ends.LeftTail || tracked.LeftInner != ends.LeftInner ||
+        tracked.RightInner != ends.RightInner || tracked.RightTail != ends.RightTail)
+        faults.push_back("the ends " + Name(ends.LeftTail, ends.LeftInner) + " and " +
+                         Name(ends.RightInner, ends.RightTail) + " are not the chain's " +
+                         Name(tracked.LeftTail, tracked.LeftInner) + " and " +
+                         Name(tracked.RightInner, tracked.RightTail));
+}
+
+void TableInvariants::CheckRecord(const GameTable& table, const Module1& module, std::vector<std::string>& faults)
+{
+    const GameState& state = table.State();
+    const int gameNo = module.GameNo;
+    if (gameNo < 1 || gameNo > 11 || (state.GameOn && gameNo > 10))
+        faults.push_back("GameNo is " + std::to_string(gameNo));
+    if (table.TimerEnabled() != state.GameOn)
+        faults.push_back("the timer runs only while a game runs");
+    if (state.GameOn && (state.Turn < 1 || state.Turn > 4))
+        faults.push_back("Turn is " + std::to_string(state.Turn) + " while the game runs");
+
+    const bool firstCheck = lastGameNo_ < 0;
+    const bool recorded = !firstCheck && gameNo == lastGameNo_ + 1;
+    const bool newMatch = !firstCheck && lastGameNo_ == 11 && gameNo == 1;
+    if (!firstCheck && !recorded && !newMatch && gameNo != lastGameNo_)
+        faults.push_back("GameNo went from " + std::to_string(lastGameNo_) + " to " + std::to_string(gameNo));
+    const bool ended = lastGameOn_ && !state.GameOn;
+    if (!firstCheck && ended != recorded)
+        faults.push_back(ended ? "a game ended without being recorded" : "a game was recorded while none ended");
+
+    if (recorded) {
+        const int game = lastGameNo_;
+        int winner = 0;
+        int winners = 0;
+        int zeros = 0;
+        int leader = 0;
+        int best = 100;
+        for (int player = 1; player <= 4; ++player) {
+            const int pips = PipsInHand(state, player);
+            const bool won = !HoldsCards(state, player);
+            const int score = module.Score(player, game);
+            zeros += score == 0 ? 1 : 0;
+            if (won) {
+                winner = player;
+                ++winners;
+                continue;
+            }
+            const int expected = pips == 0 ? 25 : pips;
+            if (score != expected)
+                faults.push_back("player " + std::to_string(player) + " scored " + std::to_string(score) + " in game " +
+                                 std::to_string(game) + ", holding " + std::to_string(pips) + " pips");
+            if (score < best) {
+                best = score;
+                leader = player;
+            }
+        }
+        if (winners > 1)
+            faults.push_back(std::to_string(winners) + " players emptied their hands");
+        if (winner != 0) {
+            ++gamesWon_;
+            won_ = true;
+            if (zeros != 1 || module.Score(winner, game) != 0)
+                faults.push_back("a won game's column has " + std::to_string(zeros) + " zeros");
+            leader = winner;
+        } else {
+            ++gamesBlocked_;
+            blocked_ = true;
+            // Each computer passed at its latest turn, and no card has joined since.
+            for (int player = 2; player <= 4; ++player)
+                if (HoldsFittingCard(table, player))
+                    faults.push_back("computer " + std::to_string(player) + " could still move in a blocked game");
+            if (zeros != 0)
+                faults.push_back("a blocked game's column has a zero");
+            for (const bool canMove : state.CanMoveFlags)
+                if (canMove)
+                    faults.push_back("a game was blocked while a player could still move");
+        }
+        leader_ = leader;
+    }
+    if (state.GameOn)
+        leader_ = 0;
+    else if (leader_ != 0 && state.Turn != leader_)
+        faults.push_back("player " + std::to_string(state.Turn) + " is to lead the next game, not " +
+                         std::to_string(leader_));
+    lastGameNo_ = gameNo;
+    lastGameOn_ = state.GameOn;
+}
+
+bool TableInvariants::HoldsFittingCard(const GameTable& table, int player)
+{
+    const GameState& state = table.State();
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        const HandSlot& card = state.Hand(player, slot);
+        const bool fits = card.Left == state.LeftTail || card.Right == state.LeftTail ||
+                          card.Left == state.RightTail || card.Right == state.RightTail;
+        if (card.InHand && fits)
+            return true;
+    }
+    return false;
+}
+
+std::string TableInvariants::Fingerprint(const GameTable& table, const Module1& module)
+{
+    const GameState& s = table.State();
+    std::ostringstream out;
+    out << s.Turn << ' ' << int{s.LeftTail} << int{s.LeftInner} << s.LeftOrientation << s.LeftDirection
+        << s.LeftStagger << ' ' << int{s.RightInner} << int{s.RightTail} << s.RightOrientation << s.RightDirection
+        << s.RightStagger << ' ' << s.GameOn << table.TimerEnabled() << ' ';
+    for (const bool canMove : s.CanMoveFlags)
+        out << canMove;
+    for (const auto& hand : s.Hands)
+        for (const HandSlot& card : hand)
+            out << ' ' << int{card.Left} << int{card.Right} << card.InHand;
+    out << " | " << module.GameNo;
+    for (const ScoreRow& row : module.Scores)
+        for (const std::uint8_t score : row.Games)
+            out << ' ' << int{score};
+    out << " |";
+    for (const CardEntry& entry : table.Board().Cards())
+        out << ' ' << entry.X1 << ',' << entry.Y1 << ',' << int{entry.Value} << ',' << entry.Orient << ',' << entry.Side;
+    return out.str();
+}
+
+}  // namespace tessarin::testing

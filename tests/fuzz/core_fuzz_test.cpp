@@ -1,0 +1,299 @@
+#include "FuzzPlan.h"
+#include "RecordingSurface.h"
+#include "ScriptedView.h"
+#include "SeededRandom.h"
+#include "TableInvariants.h"
+#include "game/GameTable.h"
+#include "score/Module1.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <iostream>
+#include <random>
+
+namespace tessarin::testing {
+namespace {
+
+struct Point {
+    float x;
+    float y;
+};
+
+// Answers of the tail question: the two numbers, blanks, nothing (also a cancel), and junk.
+const std::vector<std::string>& Answers()
+{
+    static const std::vector<std::string> answers{
+        "1", " 1 ", "2", "", "  2  ", "1   ", "\t1", "01", "1\r\n", "x", "-1", "12", std::string("1\0", 2),
+        "\xEF\xBC\x91", std::string(5000, 'x'), std::string(3000, ' ') + "1" + std::string(3000, ' '),
+    };
+    return answers;
+}
+
+// One game table with scripted surroundings, driven by random events from one seed. Events
+// also arrive from inside every box, as a modal loop would deliver them; those must change nothing.
+class CoreFuzzer {
+public:
+    explicit CoreFuzzer(std::uint64_t seed) : random_(seed), rng_(seed ^ 0x5DEECE66DULL)
+    {
+        surface_.SetRecording(false);
+        prompter_.whileOpen = [this] { WhileOpen(); };
+        table_.Startup();
+        faults_ = invariants_.Check(table_, module_);
+    }
+
+    // One top-level event and the checks after it; the faults found so far.
+    const std::vector<std::string>& Step()
+    {
+        const std::string answer = Pick(Answers());
+        prompter_.answers.assign(1, answer);
+        const bool byMouse = RandomEvent(trail_);
+        for (std::string& fault : invariants_.Check(table_, module_))
+            faults_.push_back(std::move(fault));
+        if (!prompter_.questions.empty())
+            CheckQuestion(answer);
+        if (byMouse && invariants_.Blocked() && TableInvariants::HoldsFittingCard(table_, 1))
+            faults_.push_back("a click blocked the game while the human held a fitting card");
+        boxes_ += static_cast<long long>(prompter_.messages.size() + prompter_.questions.size());
+        questions_ += static_cast<long long>(prompter_.questions.size());
+        prompter_.messages.clear();
+        prompter_.questions.clear();
+        return faults_;
+    }
+
+    std::string Trail() const
+    {
+        std::string text;
+        for (const std::string& event : trail_)
+            text += "\n  " + event;
+        return text;
+    }
+
+    long long NestedEvents() const { return nestedEvents_; }
+    long long Boxes() const { return boxes_; }
+    long long Questions() const { return questions_; }
+    const TableInvariants& Invariants() const { return invariants_; }
+
+private:
+    template <typename T> const T& Pick(const std::vector<T>& items)
+    {
+        return items.at(std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng_));
+    }
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(rng_); }
+
+    void Note(std::deque<std::string>& trail, std::string event)
+    {
+        trail.push_back(std::move(event));
+        if (trail.size() > 16)
+            trail.pop_front();
+    }
+
+    // A point on, at the edge of, or just beside a drawn card, or anywhere when there is none.
+    Point NearCard(const CardEntry& card)
+    {
+        switch (Below(6)) {
+        case 0: return {(card.X1 + card.X2) / 2, (card.Y1 + card.Y2) / 2};
+        case 1: return {Between(card.X1, card.X2), Between(card.Y1, card.Y2)};
+        case 2: return {Below(2) == 0 ? card.X1 : card.X2, Between(card.Y1, card.Y2)};
+        case 3: return {Between(card.X1, card.X2), Below(2) == 0 ? card.Y1 : card.Y2};
+        case 4: return {Below(2) == 0 ? card.X1 : card.X2, Below(2) == 0 ? card.Y1 : card.Y2};
+        default: {
+            const float step = Below(2) == 0 ? 0.5F : 1.0F;
+            return {Below(2) == 0 ? card.X1 - step : card.X2 + step, Between(card.Y1 - step, card.Y2 + step)};
+        }
+        }
+    }
+
+    Point AnyPoint()
+    {
+        if (Below(20) == 0)
+            return {Between(-1e5F, 1e5F), Between(-1e5F, 1e5F)};
+        return {Between(-10, surface_.ScaleWidth() + 10), Between(-10, surface_.ScaleHeight() + 10)};
+    }
+
+    Point OnSomeCard()
+    {
+        const std::vector<CardEntry>& cards = table_.Board().Cards();
+        if (cards.empty())
+            return AnyPoint();
+        return NearCard(Pick(cards));
+    }
+
+    Point OnOwnCard()
+    {
+        std::vector<CardEntry> own;
+        for (const CardEntry& card : table_.Board().Cards()) {
+            const CardValues values = DecodeValue(card.Value);
+            if (table_.OwnsCard(1, values.Left, values.Right))
+                own.push_back(card);
+        }
+        if (own.empty())
+            return OnSomeCard();
+        const CardEntry& card = Pick(own);
+        return {Between(card.X1, card.X2), Between(card.Y1, card.Y2)};
+    }
+
+    static std::string At(const char* what, Point p, int button)
+    {
+        return std::string(what) + " " + std::to_string(button) + " at " + std::to_string(p.x) + "," +
+               std::to_string(p.y);
+    }
+
+    void Click(std::deque<std::string>& trail, const char* what, Point p, int button)
+    {
+        const int shift = Below(8);
+        Note(trail, At(what, p, button));
+        surface_.Press(button, p.x, p.y, shift);
+        surface_.Release(button, p.x, p.y, shift);
+    }
+
+    // The tail question is asked once, and only "1" between blanks puts the card on the left.
+    void CheckQuestion(const std::string& answer)
+    {
+        const ScriptedPrompter::Question& question = prompter_.questions.front();
+        if (prompter_.questions.size() != 1 || question.title != "Choose tail" || question.defaultAnswer != "1")
+            faults_.push_back("the tail question was not asked as it should be");
+        const auto first = answer.find_first_not_of(' ');
+        const bool left = first != std::string::npos && answer.substr(first, answer.find_last_not_of(' ') - first + 1) == "1";
+        const int end = invariants_.JoinedEnd();
+        if (end != 3 && end != (left ? 1 : 2))
+            faults_.push_back("the answer \"" + answer.substr(0, 20) + "\" put the card on end " + std::to_string(end));
+    }
+
+    // One random event; true when it came from the mouse.
+    bool RandomEvent(std::deque<std::string>& trail)
+    {
+        const int roll = Below(1000);
+        if (roll < 280) {
+            Note(trail, "tick");
+            table_.Timer1_Timer();
+            return false;
+        }
+        if (roll >= 995) {
+            Note(trail, "new");
+            table_.mnNew_Click();
+            return false;
+        }
+        if (roll >= 810) {
+            // A disabled button takes no click; inside a box the guard alone must hold.
+            const bool pressable = view_.passEnabled || inBox_;
+            Note(trail, pressable ? "pass" : "pass (disabled)");
+            if (pressable)
+                table_.cmdPass_Click();
+            return false;
+        }
+        if (roll < 440) {
+            Click(trail, "click own card", OnOwnCard(), 1);
+        } else if (roll < 540) {
+            Click(trail, "click near card", OnSomeCard(), 1);
+        } else if (roll < 600) {
+            Click(trail, "click anywhere", AnyPoint(), 1);
+        } else if (roll < 650) {
+            const Point from = OnSomeCard();
+            const Point to = Below(3) == 0 ? AnyPoint() : OnSomeCard();
+            const int button = 1 << Below(3);
+            Note(trail, At("press", from, button) + ", " + At("release", to, button));
+            surface_.Press(button, from.x, from.y);
+            surface_.Move(button, (from.x + to.x) / 2, (from.y + to.y) / 2);
+            surface_.Release(button, to.x, to.y);
+        } else if (roll < 680) {
+            const Point p = Below(2) == 0 ? OnSomeCard() : AnyPoint();
+            Note(trail, At("lone press", p, 1));
+            surface_.Press(1, p.x, p.y);
+        } else if (roll < 710) {
+            const Point p = Below(2) == 0 ? OnSomeCard() : AnyPoint();
+            Note(trail, At("lone release", p, 1));
+            surface_.Release(1, p.x, p.y);
+        } else if (roll < 740) {
+            const Point p = Below(2) == 0 ? OnSomeCard() : AnyPoint();
+            const int buttons = Below(8);
+            Note(trail, At("move", p, buttons));
+            surface_.Move(buttons, p.x, p.y, Below(8));
+        } else if (roll < 800) {
+            Click(trail, "right click", OnSomeCard(), 2);
+        } else {
+            Click(trail, "middle click", OnSomeCard(), 4);
+        }
+        return true;
+    }
+
+    // Runs inside every box: a box is counted open, and events delivered now change nothing.
+    void WhileOpen()
+    {
+        if (inBox_) {
+            faults_.push_back("a box opened while another was open");
+            return;
+        }
+        if (!table_.ModalOpen())
+            faults_.push_back("a box is open but not counted");
+        if (Below(5) < 2)
+            return;
+        inBox_ = true;
+        const std::string before = TableInvariants::Fingerprint(table_, module_);
+        std::deque<std::string> nested;
+        for (int count = 1 + Below(3); count > 0; --count) {
+            RandomEvent(nested);
+            ++nestedEvents_;
+        }
+        if (TableInvariants::Fingerprint(table_, module_) != before) {
+            std::string events;
+            for (const std::string& event : nested)
+                events += " [" + event + "]";
+            faults_.push_back("events inside a box changed the game:" + events);
+        }
+        inBox_ = false;
+    }
+
+    RecordingSurface surface_;
+    ScriptedView view_;
+    ScriptedPrompter prompter_;
+    Module1 module_;
+    SeededRandom random_;
+    GameTable table_{view_, prompter_, surface_, module_, random_};
+    std::mt19937_64 rng_;
+    TableInvariants invariants_;
+    std::vector<std::string> faults_;
+    std::deque<std::string> trail_;
+    bool inBox_ = false;
+    long long nestedEvents_ = 0;
+    long long boxes_ = 0;
+    long long questions_ = 0;
+};
+
+TEST(CoreFuzz, RandomEventsKeepTheTableConsistent)
+{
+    const FuzzPlan plan = FuzzPlan::FromEnvironment(1'000'000, 2'000);
+    long long events = 0;
+    long long nested = 0;
+    long long boxes = 0;
+    long long questions = 0;
+    long long won = 0;
+    long long blocked = 0;
+    for (long long sequence = 0; sequence < plan.sequences; ++sequence) {
+        const std::uint64_t seed = plan.firstSeed + static_cast<std::uint64_t>(sequence);
+        CoreFuzzer fuzzer(seed);
+        for (long long event = 0; event < plan.eventsPerSequence; ++event) {
+            const std::vector<std::string>& faults = fuzzer.Step();
+            ++events;
+            if (!faults.empty()) {
+                std::string report;
+                for (const std::string& fault : faults)
+                    report += "\n  " + fault;
+                FAIL() << "seed " << seed << ", event " << event << ":" << report << "\nlast events:"
+                       << fuzzer.Trail() << "\n" << plan.ReplayHint(seed);
+            }
+        }
+        nested += fuzzer.NestedEvents();
+        boxes += fuzzer.Boxes();
+        questions += fuzzer.Questions();
+        won += fuzzer.Invariants().GamesWon();
+        blocked += fuzzer.Invariants().GamesBlocked();
+    }
+    std::cout << "core fuzz: " << events << " random events and " << nested << " more inside boxes, in "
+              << plan.sequences << " sequences from seed " << plan.firstSeed << "; " << boxes << " boxes ("
+              << questions << " tail questions), " << won << " games won, " << blocked << " blocked\n";
+}
+
+}  // namespace
+}  // namespace tessarin::testing
