@@ -27,6 +27,11 @@ frmScore::frmScore(const Module1& module)
     setWindowTitle(QStringLiteral("Score"));
     setFixedSize(656, 220);
     PicScore->setGeometry(8, 8, 633, 193);
+    // The classic dialog font is 8 points; at the toolkit's larger default the headers of the
+    // 50-pixel columns run into each other.
+    QFont tableFont = PicScore->font();
+    tableFont.setPointSize(8);
+    PicScore->setFont(tableFont);
     PicScore->SetPaintHook([this] { DrawScoreTable(*PicScore, module_); });
     move(screen()->availableGeometry().center() - rect().center());
 }
