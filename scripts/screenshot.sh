@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot from the real program: starts Xvfb on a free display, runs
+# build/app/tessarin (building it first if needed), plays three rounds with real clicks through
+# xdotool, waits for the computers and writes docs/screenshot.png with ImageMagick's import.
+#   bash scripts/screenshot.sh [OUTPUT.png]      (TESSARIN_PROGRAM=path runs another build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+output="${1:-docs/screenshot.png}"
+program="${TESSARIN_PROGRAM:-build/app/tessarin}"
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
+done
+if [[ ! -x "$program" ]]; then
+  cmake --preset default -G Ninja >/dev/null
+  cmake --build --preset default --target tessarin
+fi
+
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# "ID X Y W H" of each visible window of the program.
+windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname tessarin 2>/dev/null); do
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    echo "$id $X $Y $WIDTH $HEIGHT"
+  done
+}
+
+# Waits for the main window (886 wide); on days the notice shows first, closes it with its "X".
+main=""
+for _ in $(seq 300); do
+  notice="$(windows | awk '$4 == 1001 && $5 == 275' | head -n1)"
+  if [[ -n "$notice" ]]; then
+    read -r _ nx ny _ _ <<<"$notice"
+    xdotool mousemove $((nx + 40)) $((ny + 28)) click 1
+  fi
+  main="$(windows | awk '$4 == 886' | head -n1)"
+  [[ -n "$main" ]] && break
+  sleep 0.1
+done
+[[ -n "$main" ]] || { echo "the main window did not appear" >&2; cat "$work/app.log" >&2; exit 1; }
+read -r main_id mx my _ mh <<<"$main"
+menu=$((mh - 545))
+# The field's drawing area starts 8 + 2 pixels into the client area, below the menu bar; the
+# human's card in slot i stands at x = 232 + 45 i, y = 391 on it (Part 1.1, 869 x 501 field).
+field_x=$((mx + 10))
+field_y=$((my + menu + 10))
+
+# The id of an open message or input box, if any.
+open_box() {
+  windows | awk -v main="$main_id" '$1 != main { print $1 }' | head -n1
+}
+
+# Closes a message box that the game opened (a finished game's result, say).
+close_boxes() {
+  local box
+  for _ in 1 2 3; do
+    box="$(open_box)"
+    [[ -z "$box" ]] && return 0
+    xdotool key Return
+    sleep 0.5
+  done
+}
+
+# The colour of one screen pixel, as #RRGGBB.
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1
+}
+
+# Whether the human's slot still holds a card: its face is white near the top-left corner, the
+# field's ground (#F0F0F0) once the card has left the hand.
+holds_card() {
+  [[ "$(pixel $((field_x + 232 + 45 * $1 + 3)) $((field_y + 391 + 3)))" == "#FFFFFF" ]]
+}
+
+# Plays the first card of the human's hand that fits (a card that fits neither end stays, without
+# a message), or passes when none does.
+play_a_card() {
+  local slot box
+  for slot in 1 2 3 4 5 6 7; do
+    holds_card "$slot" || continue
+    xdotool mousemove $((field_x + 252 + 45 * slot)) $((field_y + 420)) click 1
+    sleep 0.8
+    box="$(open_box)"
+    if [[ -n "$box" && "$(xdotool getwindowname "$box")" == "Choose tail" ]]; then
+      xdotool key Return  # the default answer, 1: the left end
+      sleep 0.5
+    fi
+    holds_card "$slot" || return 0
+  done
+  # "Pass", at 528, 520 of the client area, 81 x 25.
+  xdotool mousemove $((mx + 568)) $((my + menu + 532)) click 1
+}
+
+# Three rounds: the human's move, then a second for each computer.
+sleep 1
+for _ in 1 2 3; do
+  play_a_card
+  sleep 3.5
+  close_boxes
+done
+
+mkdir -p "$(dirname "$output")"
+import -window "$main_id" "$output"
+echo "wrote $output"
