@@ -29,18 +29,17 @@ int ShiftBits(Qt::KeyboardModifiers modifiers)
            (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
-// Opens a painter on the backing image in logical pixels, aliased like the classic toolkit.
-class ImagePainter : public QPainter {
-public:
-    explicit ImagePainter(QImage& image) : QPainter(&image) { setRenderHint(QPainter::Antialiasing, false); }
-};
-
 }  // namespace
 
 PictureBox::PictureBox(Color backColor, QWidget* parent) : QWidget(parent), backColor_(backColor)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+}
+
+PictureBox::~PictureBox()
+{
+    EndPainting();
 }
 
 QRect PictureBox::DrawingRect() const
@@ -54,6 +53,7 @@ QImage& PictureBox::Backing()
     const QSize logical = DrawingRect().size().expandedTo(QSize(1, 1));
     const QSize wanted(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
     if (image_.size() != wanted || image_.devicePixelRatio() != ratio) {
+        EndPainting();
         QImage grown(wanted, QImage::Format_RGB32);
         grown.setDevicePixelRatio(ratio);
         grown.fill(ToQColor(backColor_));
@@ -68,7 +68,46 @@ QImage& PictureBox::Backing()
 
 const QImage& PictureBox::Image()
 {
+    EndPainting();
     return Backing();
+}
+
+QPainter& PictureBox::Painter()
+{
+    if (painter_ && painterSize_ != DrawingRect().size())
+        EndPainting();
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&Backing());
+        // Logical pixels, aliased like the classic toolkit.
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painterSize_ = DrawingRect().size();
+    }
+    return *painter_;
+}
+
+void PictureBox::EndPainting()
+{
+    painter_.reset();
+    pen_.reset();
+    brush_.reset();
+}
+
+void PictureBox::SetPen(Color color, int width, Qt::PenJoinStyle join)
+{
+    const PenKey wanted{color, width, join};
+    if (pen_ == wanted)
+        return;
+    painter_->setPen(QPen(ToQColor(color), width, Qt::SolidLine, Qt::SquareCap, join));
+    pen_ = wanted;
+}
+
+void PictureBox::SetBrush(bool filled, Color color)
+{
+    const BrushKey wanted{filled, filled ? color : 0};
+    if (brush_ == wanted)
+        return;
+    painter_->setBrush(filled ? QBrush(ToQColor(color)) : QBrush());
+    brush_ = wanted;
 }
 
 void PictureBox::Touched(const QRectF& area)
@@ -81,6 +120,7 @@ void PictureBox::Touched(const QRectF& area)
 
 void PictureBox::Clear()
 {
+    EndPainting();
     Backing().fill(ToQColor(backColor_));
     if (!painting_)
         update();
@@ -123,8 +163,8 @@ Color PictureBox::BackColor() const
 
 void PictureBox::Line(float x1, float y1, float x2, float y2)
 {
-    ImagePainter painter(Backing());
-    painter.setPen(QPen(ToQColor(foreColor_), drawWidth_, Qt::SolidLine, Qt::SquareCap));
+    QPainter& painter = Painter();
+    SetPen(foreColor_, drawWidth_, Qt::BevelJoin);
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     Touched(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_));
 }
@@ -132,19 +172,18 @@ void PictureBox::Line(float x1, float y1, float x2, float y2)
 void PictureBox::FilledBox(float x1, float y1, float x2, float y2, Color color)
 {
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-    ImagePainter painter(Backing());
-    painter.setPen(QPen(ToQColor(color), drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(ToQColor(color));
+    QPainter& painter = Painter();
+    SetPen(color, drawWidth_, Qt::MiterJoin);
+    SetBrush(true, color);
     painter.drawRect(box);
     Touched(box.adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_));
 }
 
 void PictureBox::Circle(float cx, float cy, float radius, Color outline)
 {
-    ImagePainter painter(Backing());
-    painter.setPen(QPen(ToQColor(outline), drawWidth_));
-    if (fillStyle_ == FillStyle::Solid)
-        painter.setBrush(ToQColor(fillColor_));
+    QPainter& painter = Painter();
+    SetPen(outline, drawWidth_, Qt::BevelJoin);
+    SetBrush(fillStyle_ == FillStyle::Solid, fillColor_);
     painter.drawEllipse(QPointF(cx, cy), radius, radius);
     const float reach = radius + static_cast<float>(drawWidth_);
     Touched(QRectF(cx - reach, cy - reach, 2 * reach, 2 * reach));
@@ -153,9 +192,9 @@ void PictureBox::Circle(float cx, float cy, float radius, Color outline)
 void PictureBox::Print(float x, float y, std::string_view text)
 {
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    ImagePainter painter(Backing());
+    QPainter& painter = Painter();
     painter.setFont(font());
-    painter.setPen(ToQColor(foreColor_));
+    SetPen(foreColor_, 1, Qt::BevelJoin);
     const QFontMetricsF metrics(font());
     painter.drawText(QPointF(x, y + metrics.ascent()), string);
     Touched(QRectF(x, y, metrics.horizontalAdvance(string), metrics.height()));
@@ -183,6 +222,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
         paintHook_();
         painting_ = false;
     }
+    EndPainting();
     QPainter painter(this);
     const QRect inner = DrawingRect();
     const QRect dirty = event->rect().intersected(inner);

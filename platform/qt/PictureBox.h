@@ -7,6 +7,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+class QPainter;
 
 namespace tessarin {
 
@@ -19,6 +23,7 @@ public:
     static constexpr int BorderWidth = 2;
 
     explicit PictureBox(Color backColor, QWidget* parent = nullptr);
+    ~PictureBox() override;
 
     void Clear() override;
     float ScaleWidth() const override;
@@ -52,6 +57,12 @@ private:
     using MouseHandler = void (MouseListener::*)(int, int, float, float);
     void Forward(QMouseEvent* event, MouseHandler handler, int buttons);
     QImage& Backing();
+    // One painter stays open on the image across drawing calls; anything that reads or replaces
+    // the image ends it first.
+    QPainter& Painter();
+    void EndPainting();
+    void SetPen(Color color, int width, Qt::PenJoinStyle join);
+    void SetBrush(bool filled, Color color);
     void Touched(const QRectF& area);
 
     Color backColor_;
@@ -60,6 +71,22 @@ private:
     FillStyle fillStyle_ = FillStyle::Transparent;
     int drawWidth_ = 1;
     QImage image_;
+    std::unique_ptr<QPainter> painter_;
+    QSize painterSize_;
+    // What the open painter holds, so that pens and brushes are made only when they change.
+    struct PenKey {
+        Color color;
+        int width;
+        Qt::PenJoinStyle join;
+        bool operator==(const PenKey&) const = default;
+    };
+    struct BrushKey {
+        bool filled;
+        Color color;
+        bool operator==(const BrushKey&) const = default;
+    };
+    std::optional<PenKey> pen_;
+    std::optional<BrushKey> brush_;
     MouseListener* listener_ = nullptr;
     std::function<void()> paintHook_;
     bool painting_ = false;
