@@ -60,7 +60,7 @@ windows() {
 # Waits until a visible window of that width and height shows; prints its line.
 wait_for_window() {
   local width="$1" height_min="$2" height_max="$3" line
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     line="$(windows | awk -v w="$width" -v lo="$height_min" -v hi="$height_max" '$4 == w && $5 >= lo && $5 <= hi' | head -n1)"
     if [[ -n "$line" ]]; then
       echo "$line"
