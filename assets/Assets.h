@@ -5,7 +5,7 @@
 
 namespace tessarin {
 
-// The notice picture of Part 4.1, a 997 x 271 JPEG compiled into the program.
+// The notice picture, a 997 x 271 JPEG compiled into the program.
 inline const QString NoticePicturePath = QStringLiteral(":/notice/notice.jpg");
 // The 64 x 32 icon picture: a lying card, five pips on each half.
 inline const QString IconPicturePath = QStringLiteral(":/icons/icon.png");

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace tessarin {
 
-// The start-up notice (Part 4.1): a borderless window without a task-bar entry holding one
+// The start-up notice: a borderless window without a task-bar entry holding one
 // picture, Image1, with an "X" button, Command1, over it that closes the window.
 class pic final : public QDialog {
     Q_OBJECT
@@ -31,7 +31,7 @@ private:
 
 class Clock;
 
-// The start-up step of Part 4.1: on days of the month divisible by 5 shows the notice modally and
+// The start-up step: on days of the month divisible by 5 shows the notice modally and
 // returns once it is closed; on other days returns at once. Returns whether it was shown.
 bool ShowNoticeIfDue(const Clock& clock);
 
