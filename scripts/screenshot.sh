@@ -65,7 +65,7 @@ done
 read -r main_id mx my _ mh <<<"$main"
 menu=$((mh - 545))
 # The field's drawing area starts 8 + 2 pixels into the client area, below the menu bar; the
-# human's card in slot i stands at x = 232 + 45 i, y = 391 on it (Part 1.1, 869 x 501 field).
+# human's card in slot i stands at x = 232 + 45 i, y = 391 on it (869 x 501 field).
 field_x=$((mx + 10))
 field_y=$((my + menu + 10))
 
