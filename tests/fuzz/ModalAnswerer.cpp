@@ -1,0 +1,29 @@
+#include "ModalAnswerer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+
+namespace tessarin::testing {
+
+ModalAnswerer::ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
+{
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Look);
+}
+
+void ModalAnswerer::Look()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || answering_)
+        return;
+    answering_ = true;
+    ++answered_;
+    QPointer<QWidget> open(box);
+    answer_(box);
+    if (auto* dialog = qobject_cast<QDialog*>(open.data()); dialog != nullptr && dialog->isVisible())
+        dialog->reject();
+    answering_ = false;
+}
+
+}  // namespace tessarin::testing

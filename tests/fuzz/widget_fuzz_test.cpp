@@ -1,0 +1,415 @@
+#include "FixedClock.h"
+#include "FuzzPlan.h"
+#include "ModalAnswerer.h"
+#include "SeededRandom.h"
+#include "TableInvariants.h"
+#include "game/frmMain.h"
+#include "notice/pic.h"
+#include "platform/qt/PictureBox.h"
+#include "score/Module1.h"
+#include "score/frmScore.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <iostream>
+#include <random>
+
+namespace tessarin::testing {
+namespace {
+
+const std::vector<QString>& Answers()
+{
+    static const std::vector<QString> answers{
+        "1", " 1 ", "2", "", "  2  ", "1   ", "x", "-1", "12", QString(3000, 'x'), QString(2000, ' ') + "1",
+    };
+    return answers;
+}
+
+// The main window on the offscreen platform, driven by real mouse and key events drawn from one
+// seed. Boxes are answered from inside their event loops, after events delivered there too.
+class WidgetFuzzer {
+public:
+    explicit WidgetFuzzer(std::uint64_t seed)
+        : clock_(seed % 7 == 0 ? 10 : 12), random_(seed), rng_(seed ^ 0x2545F4914F6CDD1DULL),
+          answerer_([this](QWidget* box) { Answer(box); })
+    {
+        answerer_.Arm();
+        window_ = new frmMain(module_, clock_, random_);
+        window_->show();
+        answerer_.Disarm();
+        Collect(invariants_.Check(window_->Table(), module_));
+    }
+
+    ~WidgetFuzzer()
+    {
+        delete window_.data();
+        delete frmScore::Instance();
+    }
+
+    WidgetFuzzer(const WidgetFuzzer&) = delete;
+    WidgetFuzzer& operator=(const WidgetFuzzer&) = delete;
+
+    const std::vector<std::string>& Step(long long index)
+    {
+        question_ = false;
+        answerer_.Arm();
+        RandomEvent(trail_, false);
+        answerer_.Disarm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (window_.isNull()) {
+            faults_.push_back("the main window is gone");
+            return faults_;
+        }
+        const GameTable& table = window_->Table();
+        Collect(invariants_.Check(table, module_));
+        if (QApplication::activeModalWidget() != nullptr)
+            faults_.push_back("a box is still open after the event");
+        if (window_->Timer1->isActive() != table.TimerEnabled())
+            faults_.push_back("Timer1 runs while the table says otherwise");
+        if (!table.State().GameOn && window_->cmdPass->isEnabled())
+            faults_.push_back("\"Pass\" is enabled after the game ended");
+        int scoreWindows = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            scoreWindows += qobject_cast<frmScore*>(top) != nullptr ? 1 : 0;
+        if (scoreWindows > 1)
+            faults_.push_back(std::to_string(scoreWindows) + " score windows");
+        if (question_)
+            CheckQuestion();
+        if (index % 64 == 0)
+            CheckPixels();
+        return faults_;
+    }
+
+    std::string Trail() const
+    {
+        std::string text;
+        for (const std::string& event : trail_)
+            text += "\n  " + event;
+        return text;
+    }
+
+    long long Boxes() const { return answerer_.Answered(); }
+    long long NestedEvents() const { return nestedEvents_; }
+    long long Questions() const { return questions_; }
+    const TableInvariants& Invariants() const { return invariants_; }
+
+private:
+    template <typename T> const T& Pick(const std::vector<T>& items)
+    {
+        return items.at(std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng_));
+    }
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    void Collect(std::vector<std::string> faults)
+    {
+        for (std::string& fault : faults)
+            faults_.push_back(std::move(fault));
+    }
+
+    static void Note(std::deque<std::string>& trail, std::string event)
+    {
+        trail.push_back(std::move(event));
+        if (trail.size() > 16)
+            trail.pop_front();
+    }
+
+    // Widget pixels of the field: a card's edge, inside or just beside it, or anywhere.
+    QPoint OnSomeCard()
+    {
+        const std::vector<CardEntry>& cards = window_->Table().Board().Cards();
+        if (cards.empty() || Below(8) == 0)
+            return QPoint(Below(window_->PicField->width()), Below(window_->PicField->height()));
+        const CardEntry& card = Pick(cards);
+        const int x1 = static_cast<int>(card.X1) + PictureBox::BorderWidth;
+        const int y1 = static_cast<int>(card.Y1) + PictureBox::BorderWidth;
+        const int x2 = static_cast<int>(card.X2) + PictureBox::BorderWidth;
+        const int y2 = static_cast<int>(card.Y2) + PictureBox::BorderWidth;
+        switch (Below(4)) {
+        case 0: return QPoint((x1 + x2) / 2, (y1 + y2) / 2);
+        case 1: return QPoint(Below(2) == 0 ? x1 : x2 + 1, y1 + Below(y2 - y1 + 1));
+        case 2: return QPoint(x1 + Below(x2 - x1 + 1), Below(2) == 0 ? y1 : y2 + 1);
+        default: return QPoint(x1 + Below(x2 - x1 + 1), y1 + Below(y2 - y1 + 1));
+        }
+    }
+
+    QPoint OnOwnCard()
+    {
+        std::vector<CardEntry> own;
+        for (const CardEntry& card : window_->Table().Board().Cards()) {
+            const CardValues values = DecodeValue(card.Value);
+            if (window_->Table().OwnsCard(1, values.Left, values.Right))
+                own.push_back(card);
+        }
+        if (own.empty())
+            return OnSomeCard();
+        const CardEntry& card = Pick(own);
+        return QPoint(static_cast<int>(card.X1) + 3 + Below(35), static_cast<int>(card.Y1) + 3 + Below(95));
+    }
+
+    static std::string At(const char* what, QPoint p)
+    {
+        return std::string(what) + " at " + std::to_string(p.x()) + "," + std::to_string(p.y());
+    }
+
+    Qt::KeyboardModifiers Modifiers()
+    {
+        const int bits = Below(8);
+        Qt::KeyboardModifiers modifiers;
+        modifiers.setFlag(Qt::ShiftModifier, (bits & 1) != 0);
+        modifiers.setFlag(Qt::ControlModifier, (bits & 2) != 0);
+        modifiers.setFlag(Qt::AltModifier, (bits & 4) != 0);
+        return modifiers;
+    }
+
+    void Tick(bool stale)
+    {
+        // A tick as the timer delivers it; a stale one also when the timer is off.
+        if (stale || window_->Timer1->isActive())
+            QMetaObject::invokeMethod(window_->Timer1, "timeout");
+    }
+
+    void Activate()
+    {
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_);
+    }
+
+    void RandomEvent(std::deque<std::string>& trail, bool inBox)
+    {
+        QWidget* field = window_->PicField;
+        const int roll = Below(1000);
+        if (roll < 300) {
+            Note(trail, "tick");
+            Tick(inBox);
+        } else if (roll < 450) {
+            const QPoint p = OnOwnCard();
+            Note(trail, At("click own card", p));
+            QTest::mouseClick(field, Qt::LeftButton, {}, p);
+        } else if (roll < 550) {
+            const QPoint p = OnSomeCard();
+            Note(trail, At("click", p));
+            QTest::mouseClick(field, Qt::LeftButton, Modifiers(), p);
+        } else if (roll < 600) {
+            const QPoint from = OnSomeCard();
+            const QPoint to = OnSomeCard();
+            const Qt::MouseButton button = Below(3) == 0 ? Qt::RightButton : Qt::LeftButton;
+            Note(trail, At("press", from) + ", " + At("release", to));
+            QTest::mousePress(field, button, {}, from);
+            QTest::mouseMove(field, (from + to) / 2);
+            QTest::mouseRelease(field, button, {}, to);
+        } else if (roll < 620) {
+            const QPoint p = OnSomeCard();
+            Note(trail, At("move", p));
+            QTest::mouseMove(field, p);
+        } else if (roll < 680) {
+            const QPoint p = OnSomeCard();
+            Note(trail, At("right click", p));
+            QTest::mouseClick(field, Qt::RightButton, Modifiers(), p);
+        } else if (roll < 690) {
+            const QPoint p = OnSomeCard();
+            Note(trail, At("middle click", p));
+            QTest::mouseClick(field, Qt::MiddleButton, {}, p);
+        } else if (roll < 880) {
+            Note(trail, "click Pass");
+            QTest::mouseClick(window_->cmdPass, Qt::LeftButton);
+        } else if (roll < 895) {
+            Note(trail, "F2");
+            if (inBox) {
+                window_->mnNew->trigger();
+            } else {
+                Activate();
+                QTest::keyClick(window_, Qt::Key_F2);
+            }
+        } else if (roll < 920) {
+            static const std::vector<Qt::Key> keys{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab,
+                                                   Qt::Key_1,      Qt::Key_2,      Qt::Key_Up,    Qt::Key_F10};
+            const Qt::Key key = Pick(keys);
+            Note(trail, "key " + std::to_string(key));
+            QTest::keyClick(window_, key, Modifiers());
+        } else if (roll < 950) {
+            Note(trail, "Score menu");
+            if (inBox)
+                window_->mnScore->trigger();
+            else
+                QTest::mouseClick(window_->menuBar(), Qt::LeftButton, {},
+                                  window_->menuBar()->actionGeometry(window_->mnScore).center());
+        } else if (roll < 955 && !inBox) {
+            Note(trail, "Game menu, New");
+            GameMenuNew();
+        } else if (roll < 985) {
+            Note(trail, "close the score window");
+            if (frmScore* score = frmScore::Instance())
+                score->close();
+        } else {
+            Note(trail, "stale tick");
+            Tick(true);
+        }
+    }
+
+    void GameMenuNew()
+    {
+        QMenuBar* bar = window_->menuBar();
+        QAction* game = bar->actions().constFirst();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
+        QMenu* menu = game->menu();
+        if (menu->isVisible())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(window_->mnNew).center());
+        if (menu->isVisible())
+            menu->close();
+    }
+
+    void Answer(QWidget* box)
+    {
+        // The notice comes while the main window is still being built.
+        if (!window_.isNull() && Below(5) < 2) {
+            const std::string before = TableInvariants::Fingerprint(window_->Table(), module_);
+            std::deque<std::string> nested;
+            for (int count = 1 + Below(3); count > 0; --count) {
+                RandomEvent(nested, true);
+                ++nestedEvents_;
+            }
+            if (TableInvariants::Fingerprint(window_->Table(), module_) != before) {
+                std::string events;
+                for (const std::string& event : nested)
+                    events += " [" + event + "]";
+                faults_.push_back("events inside a box changed the game:" + events);
+            }
+        }
+        if (auto* notice = qobject_cast<pic*>(box)) {
+            QTest::mouseClick(notice->Command1, Qt::LeftButton);
+        } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
+            AnswerQuestion(input);
+        } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            switch (Below(3)) {
+            case 0: QTest::keyClick(message, Qt::Key_Return); break;
+            case 1: QTest::keyClick(message, Qt::Key_Escape); break;
+            default: QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton); break;
+            }
+        }
+    }
+
+    void AnswerQuestion(QInputDialog* input)
+    {
+        question_ = true;
+        ++questions_;
+        if (input->windowTitle() != "Choose tail" || input->textValue() != "1")
+            faults_.push_back("the tail question is not asked as it should be");
+        auto* edit = input->findChild<QLineEdit*>();
+        const QString& typed = Pick(Answers());
+        if (typed.size() < 8) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, typed);
+        } else {
+            edit->setText(typed);
+        }
+        answer_ = edit->text();
+        switch (Below(4)) {
+        case 0:
+            QTest::keyClick(edit, Qt::Key_Escape);
+            answer_.clear();
+            break;
+        case 1: QTest::mouseClick(input->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton); break;
+        default: QTest::keyClick(edit, Qt::Key_Return); break;
+        }
+    }
+
+    void CheckQuestion()
+    {
+        const bool left = answer_.trimmed() == "1" && !answer_.contains('\t');
+        const int end = invariants_.JoinedEnd();
+        if (end != 3 && end != (left ? 1 : 2))
+            faults_.push_back("the answer \"" + answer_.left(20).toStdString() + "\" put the card on end " +
+                              std::to_string(end));
+    }
+
+    // Cards are drawn aliased: the field holds its ground, white and red, and nothing else.
+    void CheckPixels()
+    {
+        const QImage& image = window_->PicField->Image();
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb rgb = line[x] & 0xFFFFFF;
+                if (rgb != 0xF0F0F0 && rgb != 0xFFFFFF && rgb != 0xFF0000) {
+                    faults_.push_back("the field shows colour " + QString::number(rgb, 16).toStdString() + " at " +
+                                      std::to_string(x) + "," + std::to_string(y));
+                    return;
+                }
+            }
+        }
+    }
+
+    FixedClock clock_;
+    Module1 module_;
+    SeededRandom random_;
+    std::mt19937_64 rng_;
+    ModalAnswerer answerer_;
+    QPointer<frmMain> window_;
+    TableInvariants invariants_;
+    std::vector<std::string> faults_;
+    std::deque<std::string> trail_;
+    QString answer_;
+    bool question_ = false;
+    long long questions_ = 0;
+    long long nestedEvents_ = 0;
+};
+
+TEST(WidgetFuzz, RandomInputKeepsTheWindowConsistent)
+{
+    const FuzzPlan plan = FuzzPlan::FromEnvironment(30'000, 1'000);
+    long long events = 0;
+    long long nested = 0;
+    long long boxes = 0;
+    long long questions = 0;
+    long long won = 0;
+    long long blocked = 0;
+    for (long long sequence = 0; sequence < plan.sequences; ++sequence) {
+        const std::uint64_t seed = plan.firstSeed + static_cast<std::uint64_t>(sequence);
+        WidgetFuzzer fuzzer(seed);
+        for (long long event = 0; event < plan.eventsPerSequence; ++event) {
+            const std::vector<std::string>& faults = fuzzer.Step(event);
+            ++events;
+            if (!faults.empty()) {
+                std::string report;
+                for (const std::string& fault : faults)
+                    report += "\n  " + fault;
+                FAIL() << "seed " << seed << ", event " << event << ":" << report << "\nlast events:"
+                       << fuzzer.Trail() << "\n" << plan.ReplayHint(seed);
+            }
+        }
+        nested += fuzzer.NestedEvents();
+        boxes += fuzzer.Boxes();
+        questions += fuzzer.Questions();
+        won += fuzzer.Invariants().GamesWon();
+        blocked += fuzzer.Invariants().GamesBlocked();
+    }
+    std::cout << "widget fuzz: " << events << " random events and " << nested << " more inside boxes, in "
+              << plan.sequences << " sequences from seed " << plan.firstSeed << "; " << boxes << " boxes ("
+              << questions << " tail questions), " << won
+              << " games won, " << blocked << " blocked\n";
+}
+
+}  // namespace
+}  // namespace tessarin::testing
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
