@@ -23,13 +23,19 @@ protected:
         return *window;
     }
 
+    // Text is smoothed, so a glyph shows as shades of its colour on white.
     bool AnyPixel(frmScore& window, QRect area, QRgb colour)
     {
         const QImage& image = window.Picture().Image();
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if ((image.pixel(x, y) & 0xFFFFFF) == colour)
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                const bool redInk = qRed(pixel) > 160 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
+                const bool blueInk = qBlue(pixel) > 160 && qRed(pixel) < 100 && qGreen(pixel) < 100;
+                if ((colour == 0xFF0000 && redInk) || (colour == 0x0000FF && blueInk))
                     return true;
+            }
+        }
         return false;
     }
 
