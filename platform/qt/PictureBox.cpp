@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessarin {
@@ -27,6 +28,25 @@ int ShiftBits(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
            (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+// The pixels of [lo, hi] that the raster engine covers with an aliased pen of `width`, squared
+// caps and mitred corners: those with lo - width/2 - 1/2 < pixel <= hi + width/2 - 1/2.
+int FirstCovered(float lo, int width)
+{
+    return static_cast<int>(std::floor(lo - static_cast<float>(width) / 2 - 0.5F)) + 1;
+}
+
+int LastCovered(float hi, int width)
+{
+    return static_cast<int>(std::floor(hi + static_cast<float>(width) / 2 - 0.5F));
+}
+
+// The grid of sixteenths of a pixel on which the rule above was checked against QPainter.
+bool OnCheckedGrid(float value)
+{
+    const float sixteenths = value * 16;
+    return sixteenths == std::floor(sixteenths);
 }
 
 }  // namespace
@@ -81,6 +101,7 @@ QPainter& PictureBox::Painter()
         // Logical pixels, aliased like the classic toolkit.
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painterSize_ = DrawingRect().size();
+        painterUnscaled_ = painter_->deviceTransform().isIdentity();
     }
     return *painter_;
 }
@@ -108,6 +129,20 @@ void PictureBox::SetBrush(bool filled, Color color)
         return;
     painter_->setBrush(filled ? QBrush(ToQColor(color)) : QBrush());
     brush_ = wanted;
+}
+
+std::optional<QRect> PictureBox::CoveredRect(float x1, float y1, float x2, float y2, int width) const
+{
+    if (!painterUnscaled_)
+        return std::nullopt;
+    if (!OnCheckedGrid(x1) || !OnCheckedGrid(y1) || !OnCheckedGrid(x2) || !OnCheckedGrid(y2))
+        return std::nullopt;
+    const QRect covered(QPoint(FirstCovered(std::min(x1, x2), width), FirstCovered(std::min(y1, y2), width)),
+                        QPoint(LastCovered(std::max(x1, x2), width), LastCovered(std::max(y1, y2), width)));
+    // Clipped shapes are left to the painter.
+    if (covered.isEmpty() || !image_.rect().contains(covered))
+        return std::nullopt;
+    return covered;
 }
 
 void PictureBox::Touched(const QRectF& area)
@@ -164,8 +199,14 @@ Color PictureBox::BackColor() const
 void PictureBox::Line(float x1, float y1, float x2, float y2)
 {
     QPainter& painter = Painter();
-    SetPen(foreColor_, drawWidth_, Qt::BevelJoin);
-    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    const bool straight = (x1 == x2) != (y1 == y2);
+    const auto covered = straight && drawWidth_ == 1 ? CoveredRect(x1, y1, x2, y2, 1) : std::nullopt;
+    if (covered) {
+        painter.fillRect(*covered, ToQColor(foreColor_));
+    } else {
+        SetPen(foreColor_, drawWidth_, Qt::BevelJoin);
+        painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
     Touched(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_));
 }
 
@@ -173,9 +214,15 @@ void PictureBox::FilledBox(float x1, float y1, float x2, float y2, Color color)
 {
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
     QPainter& painter = Painter();
-    SetPen(color, drawWidth_, Qt::MiterJoin);
-    SetBrush(true, color);
-    painter.drawRect(box);
+    const bool checked = drawWidth_ >= 1 && drawWidth_ <= 3 && box.width() >= 2 && box.height() >= 2;
+    const auto covered = checked ? CoveredRect(x1, y1, x2, y2, drawWidth_) : std::nullopt;
+    if (covered) {
+        painter.fillRect(*covered, ToQColor(color));
+    } else {
+        SetPen(color, drawWidth_, Qt::MiterJoin);
+        SetBrush(true, color);
+        painter.drawRect(box);
+    }
     Touched(box.adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_));
 }
 

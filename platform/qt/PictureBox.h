@@ -63,6 +63,10 @@ private:
     void EndPainting();
     void SetPen(Color color, int width, Qt::PenJoinStyle join);
     void SetBrush(bool filled, Color color);
+    // Straight lines and boxes on the image, with no scaling, are filled as the rectangle of
+    // pixels the painter would cover (checked pixel for pixel), several times faster than
+    // stroking; nullopt where that rule was not checked.
+    std::optional<QRect> CoveredRect(float x1, float y1, float x2, float y2, int width) const;
     void Touched(const QRectF& area);
 
     Color backColor_;
@@ -73,6 +77,7 @@ private:
     QImage image_;
     std::unique_ptr<QPainter> painter_;
     QSize painterSize_;
+    bool painterUnscaled_ = false;
     // What the open painter holds, so that pens and brushes are made only when they change.
     struct PenKey {
         Color color;
