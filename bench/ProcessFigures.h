@@ -8,6 +8,12 @@ namespace tessarin::bench {
 long PeakResidentKiB();
 long ResidentKiB();
 
+// User and system CPU time the process has used so far, all threads.
+double CpuMilliseconds();
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start);
+
+// One line: "startup_ms=<since entered> cpu_ms=<cpu so far> peak_rss_kib=<peak>".
+void PrintStartup(std::chrono::steady_clock::time_point entered);
 
 }  // namespace tessarin::bench

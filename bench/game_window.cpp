@@ -63,9 +63,7 @@ int main(int argc, char* argv[])
 
     auto* window = new frmMain(module, clock, random);
     bench::FirstPaintProbe probe(*window, [&] {
-        std::printf("startup_ms=%.2f peak_rss_kib=%ld\n", bench::MillisecondsSince(entered),
-                    bench::PeakResidentKiB());
-        std::fflush(stdout);
+        bench::PrintStartup(entered);
         if (mode == "startup") {
             QCoreApplication::quit();
             return;

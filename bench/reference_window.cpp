@@ -24,8 +24,7 @@ int main(int argc, char* argv[])
     auto* window = new tessarin::bench::ReferenceWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     tessarin::bench::FirstPaintProbe probe(*window, [&] {
-        std::printf("startup_ms=%.2f peak_rss_kib=%ld\n", tessarin::bench::MillisecondsSince(entered),
-                    tessarin::bench::PeakResidentKiB());
+        tessarin::bench::PrintStartup(entered);
         if (mode == "startup")
             QCoreApplication::quit();
         else

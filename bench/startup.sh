@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up time (entering main to the first paint) and peak resident memory of the game window
-# against the reference window, run alternately in pairs after a warm-up, under Xvfb and under
-# the offscreen platform. Prints every pair, the medians with min-max, and the ratios.
+# Start-up (entering main to the first paint, wall clock and CPU time) and peak resident memory
+# of the game window against the reference window, run alternately in pairs after a warm-up,
+# under Xvfb and under the offscreen platform. Prints every pair, the medians with min-max, and the ratios.
+# CPU time is all the process used up to the first paint: loading before main and every thread.
 # Usage: bench/startup.sh [build dir]   (PAIRS, default 10; WARMUP, default 2; BENCH_DISPLAY)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -10,11 +11,11 @@ pairs=${PAIRS:-10}
 warmup=${WARMUP:-2}
 source "$here/xvfb.sh"
 
-# Prints "milliseconds KiB" of one start-up.
+# Prints "milliseconds cpu-milliseconds KiB" of one start-up.
 run_once() {
     local program=$1 platform=$2 output
     output=$(QT_QPA_PLATFORM=$platform "$build/bench/$program" startup 2>/dev/null)
-    sed -n 's/^startup_ms=\([0-9.]*\) peak_rss_kib=\([0-9]*\)$/\1 \2/p' <<<"$output"
+    sed -n 's/^startup_ms=\([0-9.]*\) cpu_ms=\([0-9.]*\) peak_rss_kib=\([0-9]*\)$/\1 \2 \3/p' <<<"$output"
 }
 
 measure() {

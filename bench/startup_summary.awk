@@ -1,5 +1,5 @@
-# Reads "game_ms game_kib reference_ms reference_kib" per pair; prints each pair with its ratios,
-# then the medians with min-max and the ratios of the medians.
+# Reads one pair a line: "game_ms game_cpu_ms game_kib reference_ms reference_cpu_ms reference_kib".
+# Prints each pair with its ratios, then the medians with min-max and the ratios of the medians.
 
 function median(values, n,    sorted, i, j, t) {
     for (i = 1; i <= n; i++)
@@ -13,32 +13,36 @@ function median(values, n,    sorted, i, j, t) {
     return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
 }
 
+function summary(name, unit, scale, game, reference, ratios,    g, glo, ghi, r, rlo, rhi) {
+    g = median(game, n); glo = low; ghi = high
+    r = median(reference, n); rlo = low; rhi = high
+    printf "%-9s game %.1f %s (%.1f-%.1f), reference %.1f %s (%.1f-%.1f): ratio of medians %.3f, median of pair ratios %.3f\n",
+        name, g / scale, unit, glo / scale, ghi / scale, r / scale, unit, rlo / scale, rhi / scale, g / r, median(ratios, n)
+}
+
 BEGIN {
-    printf "%4s  %10s %10s %6s   %10s %10s %6s\n", "pair", "game ms", "ref ms", "ratio", "game MiB", "ref MiB", "ratio"
+    printf "%4s  %9s %9s %6s  %9s %9s %6s  %9s %9s %6s\n", "pair", "game ms", "ref ms", "ratio",
+        "game CPU", "ref CPU", "ratio", "game MiB", "ref MiB", "ratio"
 }
 
-NF == 4 {
+NF == 6 {
     n++
-    gm[n] = $1; gk[n] = $2; rm[n] = $3; rk[n] = $4
-    tr[n] = $1 / $3; kr[n] = $2 / $4
-    printf "%4d  %10.1f %10.1f %6.3f   %10.1f %10.1f %6.3f\n", n, $1, $3, tr[n], $2 / 1024, $4 / 1024, kr[n]
+    gm[n] = $1; gc[n] = $2; gk[n] = $3; rm[n] = $4; rc[n] = $5; rk[n] = $6
+    mr[n] = $1 / $4; cr[n] = $2 / $5; kr[n] = $3 / $6
+    printf "%4d  %9.1f %9.1f %6.3f  %9.1f %9.1f %6.3f  %9.1f %9.1f %6.3f\n",
+        n, $1, $4, mr[n], $2, $5, cr[n], $3 / 1024, $6 / 1024, kr[n]
 }
 
-NF != 4 { failed++ }
+NF != 6 { failed++ }
 
 END {
     if (n == 0) {
         print "no complete pair"
         exit 1
     }
-    g = median(gm, n); glo = low; ghi = high
-    r = median(rm, n); rlo = low; rhi = high
-    printf "start-up  game %.1f ms (%.1f-%.1f), reference %.1f ms (%.1f-%.1f): ratio of medians %.3f, median of pair ratios %.3f\n",
-        g, glo, ghi, r, rlo, rhi, g / r, median(tr, n)
-    g = median(gk, n); glo = low; ghi = high
-    r = median(rk, n); rlo = low; rhi = high
-    printf "peak RSS  game %.1f MiB (%.1f-%.1f), reference %.1f MiB (%.1f-%.1f): ratio of medians %.3f, median of pair ratios %.3f\n",
-        g / 1024, glo / 1024, ghi / 1024, r / 1024, rlo / 1024, rhi / 1024, g / r, median(kr, n)
+    summary("start-up", "ms", 1, gm, rm, mr)
+    summary("CPU", "ms", 1, gc, rc, cr)
+    summary("peak RSS", "MiB", 1024, gk, rk, kr)
     if (failed)
         printf "%d pair(s) failed to report\n", failed
 }
