@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct _XDisplay;
+
+namespace tessarin::testing {
+
+struct TopWindow {
+    unsigned long id = 0;
+    QString name;
+    QRect geometry;
+};
+
+// A private X server for one test: Xvfb on the first free display of TESSARIN_E2E_DISPLAYS
+// ("130-139" unless set), looked at through Xlib and driven by real input events from xdotool.
+class Desktop {
+public:
+    explicit Desktop(QSize screen = QSize(1280, 1024));
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    bool Ready() const { return display_ != nullptr; }
+    const QString& Name() const { return name_; }
+    const QString& Log() const { return log_; }
+
+    // The whole screen as it shows now.
+    QImage Grab() const;
+    // The mapped top-level windows, bottom to top.
+    std::vector<TopWindow> Windows() const;
+    std::optional<TopWindow> Find(const QString& name) const;
+
+    void MoveTo(QPoint at) const;
+    void Click(QPoint at, int button = 1) const;
+    void Press(QPoint at, int button = 1) const;
+    void Release(QPoint at, int button = 1) const;
+    // Keys by their X names ("F2", "Return"), to the window that has the focus.
+    void Key(const QString& keys) const;
+    void Type(const QString& text) const;
+    // Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW).
+    void Close(unsigned long window) const;
+
+private:
+    bool StartOn(int number);
+    void Xdotool(const QStringList& arguments) const;
+
+    QProcess server_;
+    QString name_;
+    QString log_;
+    _XDisplay* display_ = nullptr;
+};
+
+}  // namespace tessarin::testing

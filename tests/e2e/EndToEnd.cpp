@@ -1,0 +1,174 @@
+#include "EndToEnd.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace tessarin::testing {
+
+QRectF HumanSlot(int slot)
+{
+    return QRectF(277 + 45 * (slot - 1), 391, 40, 100);
+}
+
+QRectF Computer1Slot(int slot)
+{
+    return QRectF(759, 93 + 45 * (slot - 1), 100, 40);
+}
+
+QRectF Computer2Slot(int slot)
+{
+    return QRectF(277 + 45 * (slot - 1), 10, 40, 100);
+}
+
+QRectF Computer3Slot(int slot)
+{
+    return QRectF(10, 93 + 45 * (slot - 1), 100, 40);
+}
+
+QRectF CentrePlace()
+{
+    return QRectF(384.5, 230.5, 100, 40);
+}
+
+void EndToEnd::Start(QSize screen, const QStringList& environment, int scale)
+{
+    scale_ = scale;
+    desktop = std::make_unique<Desktop>(screen);
+    ASSERT_TRUE(desktop->Ready()) << "no X server could be started: " << desktop->Log().toStdString();
+    game = std::make_unique<GameProcess>(*desktop, environment);
+    ASSERT_TRUE(game->Running()) << "the program did not start";
+    // The main window is 886 wide; under it the client area of 545, below the menu bar.
+    const bool shown = WaitFor(
+        [this] {
+            for (const TopWindow& window : desktop->Windows()) {
+                if (window.name == "Tessarin" && window.geometry.width() == 886 * scale_)
+                    mainWindow = window;
+            }
+            return mainWindow.id != 0 && Shot().Face(HumanSlot(7)).has_value();
+        },
+        60'000);
+    ASSERT_TRUE(shown) << "no main window with a deal came up";
+}
+
+void EndToEnd::TearDown()
+{
+    if (HasFailure() && !lastShot_.isNull()) {
+        const QString name = QDir::current().absoluteFilePath(
+            QStringLiteral("e2e-%1.png").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        lastShot_.save(name);
+        std::cout << "last screenshot: " << name.toStdString() << "\n";
+    }
+    if (game) {
+        const QString output = game->Output();
+        if (HasFailure())
+            std::cout << "program output:\n" << output.toStdString() << "\n";
+        for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+            EXPECT_FALSE(output.contains(report)) << output.toStdString();
+    }
+    game.reset();
+    desktop.reset();
+}
+
+// The field's inner corner is 10 pixels into the client area, which starts below the menu bar.
+QPointF EndToEnd::FieldOrigin() const
+{
+    const QRect& window = mainWindow.geometry;
+    return QPointF(window.x() + 10 * scale_, window.bottom() + 1 - (545 - 10) * scale_);
+}
+
+FieldShot EndToEnd::Shot() const
+{
+    lastShot_ = desktop->Grab();
+    return FieldShot(lastShot_, FieldOrigin(), scale_);
+}
+
+QPoint EndToEnd::OnScreen(QPointF field) const
+{
+    return (FieldOrigin() + field * scale_).toPoint();
+}
+
+QRectF EndToEnd::ScreenRect(const QRectF& field) const
+{
+    return QRectF(FieldOrigin() + field.topLeft() * scale_, field.size() * scale_);
+}
+
+bool EndToEnd::WaitFor(const std::function<bool()>& condition, int milliseconds) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (true) {
+        if (condition())
+            return true;
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+std::vector<TopWindow> EndToEnd::Boxes() const
+{
+    std::vector<TopWindow> boxes;
+    for (const TopWindow& window : desktop->Windows()) {
+        if (window.name == "Tessarin" && window.id != mainWindow.id)
+            boxes.push_back(window);
+    }
+    return boxes;
+}
+
+void EndToEnd::GameMenu(bool exit) const
+{
+    // The menu bar's first title; its menu opens as a window of its own below it.
+    const QRect& window = mainWindow.geometry;
+    desktop->Click(window.topLeft() + QPoint(27, 9) * scale_);
+    std::optional<TopWindow> menu;
+    WaitFor([&] {
+        for (const TopWindow& window : desktop->Windows()) {
+            if (window.id != mainWindow.id && window.geometry.top() > mainWindow.geometry.top() &&
+                window.geometry.width() < 300 * scale_ && window.geometry.height() < 100 * scale_)
+                menu = window;
+        }
+        return menu.has_value();
+    });
+    ASSERT_TRUE(menu.has_value()) << "the Game menu did not open";
+    const QRect items = menu->geometry;
+    desktop->Click(exit ? QPoint(items.left() + 30 * scale_, items.bottom() - 11 * scale_)
+                        : QPoint(items.left() + 30 * scale_, items.top() + 11 * scale_));
+}
+
+void EndToEnd::ScoreMenu() const
+{
+    desktop->Click(mainWindow.geometry.topLeft() + QPoint(76, 9) * scale_);
+}
+
+Hand EndToEnd::ReadHand(const FieldShot& shot)
+{
+    Hand hand;
+    for (int slot = 1; slot <= 7; ++slot)
+        hand.at(static_cast<std::size_t>(slot - 1)) = shot.Face(HumanSlot(slot));
+    return hand;
+}
+
+bool EndToEnd::AwaitHumanTurn(int milliseconds) const
+{
+    return WaitFor(
+        [this] {
+            if (!Boxes().empty()) {
+                desktop->Key(QStringLiteral("Return"));
+                QThread::msleep(200);
+                return false;
+            }
+            return ScoreShown() || Shot().PassEnabled();
+        },
+        milliseconds) &&
+           !ScoreShown();
+}
+
+void EndToEnd::Pass() const
+{
+    ClickPass();
+    // The next tick disables "Pass" at once.
+    WaitFor([this] { return !Shot().PassEnabled() || !Boxes().empty(); }, 3000);
+}
+
+}  // namespace tessarin::testing

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ChainReader.h"
+#include "Desktop.h"
+#include "FieldShot.h"
+#include "GameProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace tessarin::testing {
+
+// The field's places of the hands, slots counting from 1, and of the first card of a game.
+QRectF HumanSlot(int slot);
+QRectF Computer1Slot(int slot);
+QRectF Computer2Slot(int slot);
+QRectF Computer3Slot(int slot);
+QRectF CentrePlace();
+
+using Hand = std::array<std::optional<Pips>, 7>;
+
+// One desktop with the program on it for each test; every check is made on screenshots.
+class EndToEnd : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    // Starts the program and waits until its window shows the first deal; `scale` device
+    // pixels to a pixel when the environment scales the program.
+    void Start(QSize screen = QSize(1280, 1024), const QStringList& environment = {}, int scale = 1);
+
+    FieldShot Shot() const;
+    QPoint OnScreen(QPointF field) const;
+    QRectF ScreenRect(const QRectF& field) const;
+    bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000) const;
+
+    // Windows of the program other than the main window named like it: its message boxes.
+    std::vector<TopWindow> Boxes() const;
+    bool ScoreShown() const { return desktop->Find(QStringLiteral("Score")).has_value(); }
+
+    void ClickField(QPointF field, int button = 1) const { desktop->Click(OnScreen(field), button); }
+    void ClickPass() const { desktop->Click(OnScreen({518 + 40, 510 + 12})); }
+    // "Game", then "New" or "Exit", with the mouse.
+    void GameMenu(bool exit) const;
+    void ScoreMenu() const;
+
+    static Hand ReadHand(const FieldShot& shot);
+    // Waits for the human's turn, closing the boxes that come up meanwhile; false when the game
+    // ends first (the score window shows) or nothing happens for a while.
+    bool AwaitHumanTurn(int milliseconds = 15'000) const;
+    // Clicks Pass and waits for the tick that takes the turn on.
+    void Pass() const;
+
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<GameProcess> game;
+    TopWindow mainWindow;
+
+private:
+    QPointF FieldOrigin() const;
+
+    int scale_ = 1;
+    mutable QImage lastShot_;
+};
+
+}  // namespace tessarin::testing

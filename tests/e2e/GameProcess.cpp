@@ -1,0 +1,75 @@
+#include "GameProcess.h"
+
+#include "Desktop.h"
+
+#include <QDate>
+#include <QFile>
+
+namespace tessarin::testing {
+
+GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), desktop.Name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TESSARIN_FAKETIME_LIBRARY));
+    env.insert(QStringLiteral("FAKETIME"), DayShift());
+    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    // libfaketime comes first; a sanitized build must not insist on being first itself.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? QString() : asan + ':') + QStringLiteral("verify_asan_link_order=0"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               QStringLiteral("suppressions=%1/lsan.supp:print_suppressions=0").arg(TESSARIN_E2E_DIR));
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    QFile::setPermissions(runtime_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    process_.setProcessEnvironment(env);
+    // Into a file, so that a full pipe never stalls the program while a test is not reading.
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setStandardOutputFile(runtime_.filePath(QStringLiteral("output.log")));
+    process_.start(QStringLiteral(TESSARIN_PROGRAM), {});
+    process_.waitForStarted(10'000);
+}
+
+GameProcess::~GameProcess()
+{
+    if (Running()) {
+        process_.kill();
+        process_.waitForFinished(10'000);
+    }
+}
+
+bool GameProcess::WaitForExit(int milliseconds)
+{
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(milliseconds);
+}
+
+bool GameProcess::ExitedCleanly() const
+{
+    return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == 0;
+}
+
+QString GameProcess::Output() const
+{
+    QFile file(runtime_.filePath(QStringLiteral("output.log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(file.readAll());
+}
+
+QString GameProcess::DayShift()
+{
+    const QDate today = QDate::currentDate();
+    for (int distance = 0;; ++distance) {
+        for (const int shift : {distance, -distance}) {
+            if (today.addDays(shift).day() % 5 != 0)
+                return QStringLiteral("%1%2d").arg(shift < 0 ? "-" : "+").arg(std::abs(shift));
+        }
+    }
+}
+
+}  // namespace tessarin::testing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace tessarin::testing {
+
+class Desktop;
+
+// The built program running on a test's desktop. Its clock is moved by libfaketime, by a
+// relative shift of whole days (an absolute date slows Qt's start-up several times), onto the
+// nearest day whose number is not divisible by 5, so that no notice comes up. A sanitized
+// build finds its suppressions of system libraries' leaks.
+class GameProcess {
+public:
+    explicit GameProcess(const Desktop& desktop, const QStringList& environment = {});
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    bool Running() const { return process_.state() == QProcess::Running; }
+    bool WaitForExit(int milliseconds);
+    bool ExitedCleanly() const;
+    int ExitCode() const { return process_.exitCode(); }
+    // Everything the program wrote; sanitizer reports included.
+    QString Output() const;
+
+    // The shift in days, e.g. "+1d", from today to the nearest day not divisible by 5.
+    static QString DayShift();
+
+private:
+    QTemporaryDir runtime_;
+    QProcess process_;
+};
+
+}  // namespace tessarin::testing
