@@ -25,13 +25,13 @@ TEST(BoardRegisters, StartAtTheirInitialValuesAndKeepWhatIsSet)
 TEST(BoardErrors, DrawingWithoutPictureBoxReportsAndDrawsNothing)
 {
     ScriptedPrompter prompter;
+    RecordingSurface surface;  // outlives the board, which detaches from it when destroyed
     clsCard board(prompter);
     board.ShowFace();
     board.ShowBack();
     EXPECT_THAT(prompter.messages, ElementsAre("Err_HandleImageError", "Err_HandleImageError"));
     EXPECT_TRUE(board.Cards().empty());
 
-    RecordingSurface surface;
     board.hImage(&surface);
     board.ShowFace();
     EXPECT_EQ(board.Cards().size(), 1U);
