@@ -23,6 +23,13 @@ std::pair<int, int> DisplayRange()
     return {first, last};
 }
 
+// Windows come and go between two requests; a request about a window just gone fails and is
+// answered as if the window were not there, rather than ending the test.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 QString WindowName(Display* display, Window window)
 {
     const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
@@ -46,6 +53,7 @@ QString WindowName(Display* display, Window window)
 
 Desktop::Desktop(QSize screen)
 {
+    XSetErrorHandler(&IgnoreError);
     server_.setProcessChannelMode(QProcess::MergedChannels);
     const auto [first, last] = DisplayRange();
     for (int number = first; number <= last && display_ == nullptr; ++number) {

@@ -1,5 +1,6 @@
 #include "EndToEnd.h"
 
+#include <QRegularExpression>
 #include <QThread>
 
 #include <set>
@@ -102,6 +103,264 @@ TEST_F(EndToEnd, PassLetsComputer1Lead)
         EXPECT_TRUE(shot.Face(HumanSlot(slot)).has_value()) << "human slot " << slot;
     }
     EXPECT_EQ(played, 1) << "one card left Computer1's hand";
+}
+
+// The part of a computer's card that the score window, centred on the screen, leaves in view.
+QRectF BesideScore(QRectF (*place)(int), int slot)
+{
+    const QRectF card = place(slot);
+    if (place == &Computer1Slot)
+        return card.adjusted(4, 0, 0, 0);
+    if (place == &Computer3Slot)
+        return card.adjusted(0, 0, -7, 0);
+    return card;
+}
+
+bool SameCard(const Pips& card, int a, int b)
+{
+    return (card.first == a && card.second == b) || (card.first == b && card.second == a);
+}
+
+bool Fits(const Pips& card, const Pips& tails)
+{
+    return card.first == tails.first || card.second == tails.first || card.first == tails.second ||
+           card.second == tails.second;
+}
+
+// The human passes until holding the pair of the two tails, then plays it: the question comes up;
+// 1 (the default, with Return) puts the card on the left, 2 (typed) on the right.
+TEST_F(EndToEnd, TheTailQuestionAnsweredOneThenTwo)
+{
+    Start();
+    ChainReader chain(QSizeF(869, 501));
+    int answered = 0;
+    for (int game = 1; answered < 2; ++game) {
+        ASSERT_LE(game, 10) << "the question never came up";
+        if (game > 1) {
+            const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
+            ASSERT_TRUE(score.has_value());
+            desktop->Close(score->id);
+            ASSERT_TRUE(WaitFor([&] { return !ScoreShown(); }));
+            GameMenu(false);
+            ASSERT_TRUE(WaitFor([&] { return Shot().Face(HumanSlot(7)).has_value(); }));
+            chain.Forget();
+        }
+        while (answered < 2 && AwaitHumanTurn()) {
+            const FieldShot shot = Shot();
+            chain.Look(shot);
+            const std::optional<Pips> tails = chain.Tails(shot);
+            const Hand hand = ReadHand(shot);
+            int slot = 0;
+            for (int i = 1; i <= 7 && tails; ++i) {
+                const std::optional<Pips>& card = hand.at(static_cast<std::size_t>(i - 1));
+                if (card && SameCard(*card, tails->first, tails->second))
+                    slot = i;
+            }
+            if (slot == 0) {
+                Pass();
+                continue;
+            }
+            ClickField(HumanSlot(slot).center());
+            ASSERT_TRUE(WaitFor([&] { return desktop->Find(QStringLiteral("Choose tail")).has_value(); }))
+                << "no question for " << tails->first << "-" << tails->second;
+            const bool left = answered == 0;
+            if (!left) {
+                desktop->Key(QStringLiteral("ctrl+a"));
+                desktop->Type(QStringLiteral("2"));
+            }
+            desktop->Key(QStringLiteral("Return"));
+            ASSERT_TRUE(WaitFor([&] { return !desktop->Find(QStringLiteral("Choose tail")).has_value(); }));
+            const int leftBefore = chain.LeftCount();
+            const int rightBefore = chain.RightCount();
+            ASSERT_TRUE(WaitFor([&] {
+                chain.Look(Shot());
+                return chain.LeftCount() + chain.RightCount() == leftBefore + rightBefore + 1;
+            })) << "the card did not join the chain";
+            EXPECT_EQ(chain.LeftCount(), leftBefore + (left ? 1 : 0)) << "answer " << (left ? 1 : 2);
+            // The card's other half is the new open value of the end it joined.
+            const int open = left ? tails->second : tails->first;
+            EXPECT_EQ(chain.Tails(Shot()), (Pips{open, open})) << "answer " << (left ? 1 : 2);
+            ++answered;
+        }
+        if (answered < 2) {
+            ASSERT_TRUE(ScoreShown()) << "the game stalled";
+        }
+    }
+}
+
+// The human plays the first card that fits until the game ends, as a player would.
+TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
+{
+    Start();
+    ChainReader chain(QSizeF(869, 501));
+    while (AwaitHumanTurn(20'000)) {
+        const FieldShot shot = Shot();
+        chain.Look(shot);
+        const std::optional<Pips> tails = chain.Tails(shot);
+        const Hand hand = ReadHand(shot);
+        int slot = 0;
+        for (int i = 7; i >= 1; --i) {
+            const std::optional<Pips>& card = hand.at(static_cast<std::size_t>(i - 1));
+            if (card && (!chain.Started() || (tails && Fits(*card, *tails))))
+                slot = i;
+        }
+        if (slot == 0) {
+            Pass();
+            continue;
+        }
+        ClickField(HumanSlot(slot).center());
+        WaitFor([&] {
+            if (desktop->Find(QStringLiteral("Choose tail"))) {
+                desktop->Key(QStringLiteral("Return"));
+                return false;
+            }
+            return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
+        });
+    }
+    ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end in the score window";
+    EXPECT_TRUE(Boxes().empty());
+
+    // The computers' cards left in hand lie face up now; an empty hand won the game.
+    const FieldShot end = Shot();
+    bool someoneWon = true;
+    for (int slot = 1; slot <= 7; ++slot)
+        someoneWon = someoneWon && end.Ground(HumanSlot(slot));
+    for (QRectF (*place)(int) : {&Computer1Slot, &Computer2Slot, &Computer3Slot}) {
+        bool empty = true;
+        for (int slot = 1; slot <= 7; ++slot) {
+            const QRectF card = BesideScore(place, slot);
+            EXPECT_FALSE(end.Back(card)) << "a computer's card is still face down";
+            empty = empty && end.Ground(card);
+        }
+        someoneWon = someoneWon || empty;
+    }
+    const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
+    ASSERT_TRUE(score.has_value());
+    const QImage table = end.Image().copy(score->geometry);
+    int blue = 0;
+    int red = 0;
+    for (int y = 0; y < table.height(); ++y) {
+        for (int x = 0; x < table.width(); ++x) {
+            const QColor colour = table.pixelColor(x, y);
+            blue += colour.blue() > 200 && colour.red() < 80 && colour.green() < 80 ? 1 : 0;
+            red += colour.red() > 200 && colour.blue() < 80 && colour.green() < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 500) << "the score table's blue lines and names";
+    EXPECT_EQ(red > 0, someoneWon) << "a red \"Win\" shows for a won game only";
+}
+
+// With the score window still open a second game is dealt and played; "Exit" closes the main
+// window and the program lives on until the score window closes too.
+TEST_F(EndToEnd, ASecondGameBesideTheScoreWindowThenBothWindowsClose)
+{
+    Start();
+    while (AwaitHumanTurn(20'000))
+        Pass();
+    ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end";
+
+    GameMenu(false);
+    const auto cardsInHands = [&] {
+        const FieldShot shot = Shot();
+        int cards = 0;
+        for (int slot = 1; slot <= 7; ++slot) {
+            cards += shot.Face(HumanSlot(slot)) ? 1 : 0;
+            for (QRectF (*place)(int) : {&Computer1Slot, &Computer2Slot, &Computer3Slot})
+                cards += shot.Back(BesideScore(place, slot)) ? 1 : 0;
+        }
+        return cards;
+    };
+    ASSERT_TRUE(WaitFor([&] { return cardsInHands() == 28; })) << "no new deal beside the score window";
+    EXPECT_TRUE(ScoreShown());
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            if (!Boxes().empty())
+                desktop->Key(QStringLiteral("Return"));
+            else if (Shot().PassEnabled())
+                Pass();
+            return cardsInHands() < 28;
+        },
+        10'000))
+        << "the second game does not run";
+
+    GameMenu(true);
+    ASSERT_TRUE(WaitFor([&] { return !desktop->Find(QStringLiteral("Tessarin")).has_value(); }))
+        << "the main window did not close";
+    QThread::msleep(1000);
+    EXPECT_TRUE(game->Running()) << "the program ended with the score window open";
+    const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
+    ASSERT_TRUE(score.has_value());
+    desktop->Close(score->id);
+    ASSERT_TRUE(game->WaitForExit(30'000)) << "the program did not end with its last window";
+    EXPECT_TRUE(game->ExitedCleanly()) << "exit code " << game->ExitCode();
+}
+
+// Closing by the windows' close buttons: the score window alone leaves the game running; the
+// main window stays while a box is open over it, and closing it afterwards ends the program.
+TEST_F(EndToEnd, CloseButtonsEndTheProgramWithItsLastWindow)
+{
+    Start();
+    ScoreMenu();
+    ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the Score menu showed no window";
+    desktop->Close(desktop->Find(QStringLiteral("Score"))->id);
+    ASSERT_TRUE(WaitFor([&] { return !ScoreShown(); }));
+    QThread::msleep(500);
+    EXPECT_TRUE(game->Running()) << "closing the score window ended the program";
+
+    ClickField(Computer2Slot(3).center(), 3);
+    ASSERT_TRUE(WaitFor([&] { return Boxes().size() == 1; })) << "no box";
+    desktop->Close(mainWindow.id);
+    QThread::msleep(1000);
+    EXPECT_TRUE(game->Running()) << "the main window closed under its box";
+    EXPECT_EQ(Boxes().size(), 1U);
+    desktop->Key(QStringLiteral("Return"));
+    ASSERT_TRUE(WaitFor([&] { return Boxes().empty(); }));
+
+    desktop->Close(mainWindow.id);
+    ASSERT_TRUE(game->WaitForExit(30'000)) << "the program did not end with its last window";
+    EXPECT_TRUE(game->ExitedCleanly()) << "exit code " << game->ExitCode();
+}
+
+// At twice the pixel density: the field shows only its three colours, each card's outline is a
+// pair of device pixels, and a click at a card's centre plays that card.
+TEST_F(EndToEnd, TwiceThePixelDensity)
+{
+    Start(QSize(2000, 1400), {QStringLiteral("QT_SCALE_FACTOR=2")}, 2);
+    const FieldShot shot = Shot();
+    const QImage field = shot.Image().copy(ScreenRect(QRectF(0, 0, 869, 501)).toRect());
+    ASSERT_EQ(field.size(), QSize(1738, 1002));
+    for (int y = 0; y < field.height(); ++y) {
+        for (int x = 0; x < field.width(); ++x) {
+            const QRgb colour = field.pixel(x, y) & 0xFFFFFF;
+            ASSERT_TRUE(colour == FieldShot::GroundColour || colour == FieldShot::WhiteColour ||
+                        colour == FieldShot::RedColour)
+                << "colour " << std::hex << colour << std::dec << " at " << x << "," << y;
+        }
+    }
+    for (int slot = 1; slot <= 7; ++slot) {
+        const QRect card = ScreenRect(HumanSlot(slot)).toRect();
+        // Down through the top edge and rightward through the left edge, 6 device pixels each side.
+        for (const bool down : {true, false}) {
+            QString colours;
+            for (int i = -6; i < 6; ++i) {
+                const QPoint at = down ? QPoint(card.center().x() + 3, card.top() + i)
+                                       : QPoint(card.left() + i, card.center().y() + 3);
+                const QRgb colour = shot.Image().pixel(at) & 0xFFFFFF;
+                colours += colour == FieldShot::RedColour ? 'r' : colour == FieldShot::WhiteColour ? 'w' : 'g';
+            }
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^g+rrw+$")).match(colours).hasMatch())
+                << "slot " << slot << (down ? " top edge: " : " left edge: ") << colours.toStdString();
+        }
+        EXPECT_TRUE(shot.Face(HumanSlot(slot)).has_value()) << "human slot " << slot;
+        EXPECT_TRUE(shot.Back(Computer2Slot(slot))) << "Computer2 slot " << slot;
+    }
+    const std::optional<Pips> card = shot.Face(HumanSlot(4));
+    ASSERT_TRUE(card.has_value());
+    ClickField(HumanSlot(4).center());
+    EXPECT_TRUE(WaitFor([&] {
+        const FieldShot now = Shot();
+        return now.Face(CentrePlace()) == card && now.Ground(HumanSlot(4));
+    })) << "the click did not play the card under it";
 }
 
 }  // namespace
