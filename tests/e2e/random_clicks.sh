@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# Random input against the real program in an X server of its own: seeded clicks, right clicks,
+# drags, keys and typing on its windows, menus and boxes, for a while. The program must stay
+# alive and keep answering (every 100 actions the Score menu must bring up its window), end with
+# exit code 0 whenever it ends (an "Exit" it was clicked into is started again), and print no
+# sanitizer report.
+#   random_clicks.sh PROGRAM [SECONDS] [SEED]
+# The X display is the first free one of TESSARIN_E2E_DISPLAYS ("130-139" unless set).
+set -euo pipefail
+program="$(realpath "$1")"
+seconds="${2:-300}"
+seed="${3:-$((RANDOM * 32768 + RANDOM))}"
+here="$(dirname "$(realpath "$0")")"
+
+work="$(mktemp -d)"
+chmod 700 "$work"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL (seed $seed, action $actions): $*"
+  if [[ -n "${DISPLAY:-}" ]] && import -window root "$PWD/random_clicks-failure.png" 2>/dev/null; then
+    echo "screenshot: $PWD/random_clicks-failure.png"
+    windows || true
+  fi
+  for log in "$work"/program.*.log; do
+    [[ -s "$log" ]] && { echo "-- $log"; tail -n 60 "$log"; }
+  done
+  exit 1
+}
+
+range="${TESSARIN_E2E_DISPLAYS:-130-139}"
+for number in $(seq "${range%-*}" "${range#*-}"); do
+  [[ -e "/tmp/.X$number-lock" ]] && continue
+  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    xdpyinfo -display ":$number" >/dev/null 2>&1 && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+    export DISPLAY=":$number"
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+done
+[[ -n "$xvfb_pid" ]] || { echo "no free X display in $range"; exit 1; }
+
+# Today moved by whole days to one whose number is not divisible by 5: no notice window.
+shift_days=0
+while (( $(date -d "$shift_days days" +%-d) % 5 == 0 )); do shift_days=$((shift_days + 1)); done
+
+runs=0
+start_program() {
+  runs=$((runs + 1))
+  LD_PRELOAD="$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n1)" FAKETIME="+${shift_days}d" \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
+    "$program" >"$work/program.$runs.log" 2>&1 &
+  app_pid=$!
+  main_window=""
+  for _ in $(seq 600); do
+    find_main && return 0
+    sleep 0.1
+  done
+  fail "no main window"
+}
+
+# The visible windows of the program: "ID X Y WIDTH HEIGHT NAME" (the search also names the root).
+windows() {
+  local id root
+  root="$(xdotool search --maxdepth 0 --name '' 2>/dev/null | head -n1)"
+  for id in $(xdotool search --onlyvisible --pid "$app_pid" --name '' 2>/dev/null); do
+    [[ "$id" == "$root" ]] && continue
+    local X=0 Y=0 WIDTH=0 HEIGHT=0
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=')" || continue
+    echo "$id $X $Y $WIDTH $HEIGHT $(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+
+find_main() {
+  local line
+  line="$(windows | awk '$4 == 886 && $6 == "Tessarin"' | head -n1)"
+  [[ -n "$line" ]] || return 1
+  read -r main_window main_x main_y main_w main_h _ <<<"$line"
+}
+
+# Asks a window to close as a window manager's close button does.
+close_window() {
+  /usr/bin/python3 - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = (ctypes.c_long * 24)()
+event[0] = 33                                        # ClientMessage
+event[4] = window
+event[5] = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event[6] = 32                                        # format
+event[7] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, event)
+x.XFlush(display)
+EOF
+}
+
+random_point_in() {  # X Y W H
+  echo "$(($1 + RANDOM % $3)) $(($2 + RANDOM % $4))"
+}
+
+click_at() {  # X Y BUTTON
+  xdotool mousemove "$1" "$2" click "$3" 2>/dev/null || true
+}
+
+# Cards of the deal, where most clicks land: field corner at client (10, 10) under the menu bar.
+card_point() {
+  local fx=$((main_x + 10)) fy=$((main_y + main_h - 545 + 10)) slot=$((RANDOM % 7))
+  case $((RANDOM % 5)) in
+    0) random_point_in $((fx + 277 + 45 * slot)) $((fy + 391)) 41 101 ;;
+    1) random_point_in $((fx + 759)) $((fy + 93 + 45 * slot)) 101 41 ;;
+    2) random_point_in $((fx + 277 + 45 * slot)) $((fy + 10)) 41 101 ;;
+    3) random_point_in $((fx + 10)) $((fy + 93 + 45 * slot)) 101 41 ;;
+    *) random_point_in $((fx + 110)) $((fy + 90)) 650 300 ;;
+  esac
+}
+
+# Every window but the main one: boxes, the tail question, menus, the score window.
+other_point() {
+  local line
+  line="$(windows | awk -v main="$main_window" '$1 != main' | shuf -n1 --random-source=<(yes "$RANDOM"))"
+  [[ -n "$line" ]] || { card_point; return; }
+  local _ x y w h
+  read -r _ x y w h _ <<<"$line"
+  random_point_in "$x" "$y" "$((w > 0 ? w : 1))" "$((h > 0 ? h : 1))"
+}
+
+keys=(Return Escape space Tab F2 1 2 BackSpace Up Down Left Right F10 alt+g ctrl+a)
+texts=(1 " 1 " 2 "" x 12 "  2" "-1" "1 1" "tessarin")
+
+# The program answers: with every box answered (Escape answers each, and a box holds back every
+# other window), its score window closes on request and the Score menu brings it back.
+check_answers() {
+  local closed=0 id _
+  for _ in $(seq 60); do
+    local listing boxes score
+    listing="$(windows)"
+    boxes="$(awk -v main="$main_window" '$1 != main && $6 != "Score"' <<<"$listing" | wc -l)"
+    score="$(awk '$6 == "Score" {print $1}' <<<"$listing" | head -n1)"
+    if (( boxes > 0 )); then
+      xdotool key Escape 2>/dev/null || true
+    elif (( closed == 0 )) && [[ -n "$score" ]]; then
+      close_window "$score"
+    elif (( closed == 0 )); then
+      closed=1
+      click_at $((main_x + 76)) $((main_y + 9)) 1
+    elif [[ -n "$score" ]]; then
+      return 0
+    else
+      click_at $((main_x + 76)) $((main_y + 9)) 1
+    fi
+    sleep 0.25
+  done
+  fail "the score window did not close and come back: the program does not answer"
+}
+
+check_exit() {
+  local rc=0
+  wait "$app_pid" || rc=$?
+  app_pid=""
+  (( rc == 0 )) || fail "the program ended with exit code $rc"
+}
+
+actions=0
+checks=0
+start_program
+end=$((SECONDS + seconds))
+while (( SECONDS < end )); do
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    check_exit
+    start_program
+  fi
+  # The main window may have been closed by an action before; a look every few actions.
+  if (( actions % 8 == 0 )) && ! find_main; then
+    # Only the score window is left: closing it must end the program with 0.
+    for id in $(windows | awk '{print $1}'); do close_window "$id"; done
+    for _ in $(seq 300); do
+      kill -0 "$app_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program outlived its last window"
+    check_exit
+    start_program
+    continue
+  fi
+  actions=$((actions + 1))
+  roll=$((RANDOM % 100))
+  if (( roll < 38 )); then
+    read -r x y < <(card_point); click_at "$x" "$y" 1
+  elif (( roll < 46 )); then
+    read -r x y < <(card_point); click_at "$x" "$y" 3
+  elif (( roll < 48 )); then
+    read -r x y < <(card_point); click_at "$x" "$y" 2
+  elif (( roll < 53 )); then
+    read -r x y < <(card_point); read -r x2 y2 < <(card_point)
+    xdotool mousemove "$x" "$y" mousedown 1 mousemove "$x2" "$y2" mouseup 1 2>/dev/null || true
+  elif (( roll < 60 )); then
+    click_at $((main_x + 528 + RANDOM % 81)) $((main_y + main_h - 25 + RANDOM % 25)) 1
+  elif (( roll < 63 )); then
+    click_at $((main_x + 10 + RANDOM % 40)) $((main_y + 9)) 1
+  elif (( roll < 65 )); then
+    click_at $((main_x + 60 + RANDOM % 35)) $((main_y + 9)) 1
+  elif (( roll < 75 )); then
+    xdotool key "${keys[RANDOM % ${#keys[@]}]}" 2>/dev/null || true
+  elif (( roll < 79 )); then
+    xdotool type --delay 5 "${texts[RANDOM % ${#texts[@]}]}" 2>/dev/null || true
+  elif (( roll < 92 )); then
+    read -r x y < <(other_point); click_at "$x" "$y" $((RANDOM % 4 == 0 ? 3 : 1))
+  elif (( roll < 94 )); then
+    # Now and then a close button, on the score window or a box.
+    id="$(windows | awk -v main="$main_window" '$1 != main {print $1}' | head -n1)"
+    [[ -n "$id" ]] && close_window "$id"
+  else
+    sleep 1.1  # computers move once a second
+  fi
+  sleep 0.03
+  if (( actions % 100 == 0 )); then
+    check_answers
+    checks=$((checks + 1))
+  fi
+done
+
+# The end: boxes answered, "Exit", then the score window's close button; exit code 0.
+if kill -0 "$app_pid" 2>/dev/null && find_main; then
+  check_answers
+  click_at $((main_x + 27)) $((main_y + 9)) 1
+  sleep 0.5
+  menu="$(windows | awk -v main="$main_window" '$1 != main && $6 == "Tessarin"' | head -n1)"
+  [[ -n "$menu" ]] || fail "the Game menu did not open"
+  read -r _ mx my mw mh _ <<<"$menu"
+  click_at $((mx + 30)) $((my + mh - 11)) 1
+  sleep 1
+fi
+for _ in $(seq 50); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  for id in $(windows | awk '{print $1}'); do close_window "$id"; done
+  sleep 0.2
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end with its windows"
+check_exit
+
+if grep -l -E "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$work"/program.*.log >/dev/null; then
+  fail "sanitizer report"
+fi
+echo "random clicks: $actions random actions in $runs runs of the program, $checks checks that it answers," \
+  "seed $seed; every run ended with 0, no sanitizer report"
