@@ -1,6 +1,7 @@
 #include "game/GameTable.h"
 
 #include "board/CardBoardListener.h"
+#include "game/CountingPrompter.h"
 #include "game/ChainCourse.h"
 #include "game/GameView.h"
 #include "platform/Random.h"
@@ -27,36 +28,6 @@ std::string TrimBlanks(const std::string& text)
 }
 
 }  // namespace
-
-// Counts open boxes so that no tick or command acts while one is up, whoever opened it.
-class GameTable::GuardedPrompter final : public Prompter {
-public:
-    GuardedPrompter(Prompter& inner, int& depth) : inner_(inner), depth_(depth) {}
-
-    void MsgBox(std::string_view text) override
-    {
-        Open open(depth_);
-        inner_.MsgBox(text);
-    }
-
-    std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultAnswer) override
-    {
-        Open open(depth_);
-        return inner_.InputBox(prompt, title, defaultAnswer);
-    }
-
-private:
-    struct Open {
-        explicit Open(int& depth) : depth(depth) { ++depth; }
-        ~Open() { --depth; }
-        Open(const Open&) = delete;
-        Open& operator=(const Open&) = delete;
-        int& depth;
-    };
-
-    Prompter& inner_;
-    int& depth_;
-};
 
 class GameTable::BoardEvents final : public CardBoardListener {
 public:
@@ -98,7 +69,7 @@ GameTable::GameTable(GameView& view, Prompter& prompter, Surface& field, Module1
       field_(field),
       module_(module),
       random_(random),
-      prompter_(std::make_unique<GuardedPrompter>(prompter, modalDepth_)),
+      prompter_(prompter),
       events_(std::make_unique<BoardEvents>(*this))
 {
 }
@@ -107,7 +78,7 @@ GameTable::~GameTable() = default;
 
 void GameTable::MsgBox(const std::string& text)
 {
-    prompter_->MsgBox(text);
+    prompter_.MsgBox(text);
 }
 
 void GameTable::SetTimer(bool enabled)
@@ -126,7 +97,7 @@ void GameTable::ReplaceBoard()
 {
     if (cCard && boardEventDepth_ > 0)
         retiredBoards_.push_back(std::move(cCard));
-    cCard = std::make_unique<clsCard>(*prompter_);
+    cCard = std::make_unique<clsCard>(prompter_);
     cCard->hImage(&field_);
     cCard->SetListener(events_.get());
 }
@@ -207,7 +178,7 @@ std::int32_t GameTable::ChooseTail(std::uint8_t left, std::uint8_t right)
     if (crosswise) {
         if (state_.Turn != Human)
             return RightEnd;
-        const std::string answer = prompter_->InputBox(
+        const std::string answer = prompter_.InputBox(
             "Type 1 to put your card on left tail\r\n or type 2 to put your card on right tail", "Choose tail", "1");
         return TrimBlanks(answer) == "1" ? LeftEnd : RightEnd;
     }

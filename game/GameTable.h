@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/clsCard.h"
+#include "game/CountingPrompter.h"
 #include "game/GameState.h"
-#include "platform/Prompter.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,12 +51,11 @@ public:
     clsCard& Board() { return *cCard; }
     const clsCard& Board() const { return *cCard; }
     // True while a message box or the input box of the game is open.
-    bool ModalOpen() const { return modalDepth_ > 0; }
+    bool ModalOpen() const { return prompter_.AnyOpen(); }
     bool TickRunning() const { return tickRunning_; }
     bool TimerEnabled() const { return timerEnabled_; }
 
 private:
-    class GuardedPrompter;
     class BoardEvents;
 
     void MsgBox(const std::string& text);
@@ -70,13 +69,12 @@ private:
     Surface& field_;
     Module1& module_;
     Random& random_;
-    std::unique_ptr<GuardedPrompter> prompter_;
+    CountingPrompter prompter_;
     std::unique_ptr<BoardEvents> events_;
     GameState state_;
     std::unique_ptr<clsCard> cCard;
     // Boards replaced while one of their events was being handled; freed once it returns.
     std::vector<std::unique_ptr<clsCard>> retiredBoards_;
-    int modalDepth_ = 0;
     int boardEventDepth_ = 0;
     bool tickRunning_ = false;
     bool timerEnabled_ = false;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+namespace tessarin {
+
+// Passes boxes on and counts how many are open, so that the game can tell that a box's event
+// loop is running underneath whatever event it is handling.
+class CountingPrompter final : public Prompter {
+public:
+    explicit CountingPrompter(Prompter& inner) : inner_(inner) {}
+
+    void MsgBox(std::string_view text) override;
+    std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultAnswer) override;
+
+    bool AnyOpen() const { return open_ > 0; }
+
+private:
+    class Open;
+
+    Prompter& inner_;
+    int open_ = 0;
+};
+
+}  // namespace tessarin
