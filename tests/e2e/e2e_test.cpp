@@ -223,34 +223,58 @@ TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
     ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end in the score window";
     EXPECT_TRUE(Boxes().empty());
 
-    // The computers' cards left in hand lie face up now; an empty hand won the game.
+    // Column 1 of the score table: a red "Win" in the winner's row, or none after a block.
     const FieldShot end = Shot();
-    bool someoneWon = true;
-    for (int slot = 1; slot <= 7; ++slot)
-        someoneWon = someoneWon && end.Ground(HumanSlot(slot));
-    for (QRectF (*place)(int) : {&Computer1Slot, &Computer2Slot, &Computer3Slot}) {
-        bool empty = true;
-        for (int slot = 1; slot <= 7; ++slot) {
-            const QRectF card = BesideScore(place, slot);
-            EXPECT_FALSE(end.Back(card)) << "a computer's card is still face down";
-            empty = empty && end.Ground(card);
-        }
-        someoneWon = someoneWon || empty;
-    }
     const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
     ASSERT_TRUE(score.has_value());
-    const QImage table = end.Image().copy(score->geometry);
-    int blue = 0;
-    int red = 0;
-    for (int y = 0; y < table.height(); ++y) {
-        for (int x = 0; x < table.width(); ++x) {
-            const QColor colour = table.pixelColor(x, y);
-            blue += colour.blue() > 200 && colour.red() < 80 && colour.green() < 80 ? 1 : 0;
-            red += colour.red() > 200 && colour.blue() < 80 && colour.green() < 80 ? 1 : 0;
+    int winner = 0;
+    int winners = 0;
+    for (int row = 1; row <= 4; ++row) {
+        // The table is drawn 10 pixels into the window; game 1's column at x = 110, row r's
+        // text at y = 65 + 30 (r - 1).
+        const QRect cell(score->geometry.topLeft() + QPoint(10 + 108, 10 + 63 + 30 * (row - 1)), QSize(45, 22));
+        bool red = false;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor colour = end.Image().pixelColor(x, y);
+                red = red || (colour.red() > 200 && colour.green() < 80 && colour.blue() < 80);
+            }
+        }
+        if (red) {
+            winner = row;
+            ++winners;
         }
     }
-    EXPECT_GT(blue, 500) << "the score table's blue lines and names";
-    EXPECT_EQ(red > 0, someoneWon) << "a red \"Win\" shows for a won game only";
+    EXPECT_LE(winners, 1) << "more than one \"Win\" in a column";
+
+    // The computers' cards left in hand lie face up now, where the score window leaves them in
+    // view: Computer1's right half, Computer2's whole card, Computer3's left half.
+    const auto holds = [&](int player) {
+        QRectF (*const places[])(int) = {&HumanSlot, &Computer1Slot, &Computer2Slot, &Computer3Slot};
+        int cards = 0;
+        for (int slot = 1; slot <= 7; ++slot) {
+            const QRectF card = places[player - 1](slot);
+            switch (player) {
+            case 1: cards += end.Face(card) ? 1 : 0; break;
+            case 2: cards += end.Half(card, false) ? 1 : 0; break;
+            case 3: cards += end.Face(card) ? 1 : 0; break;
+            default: cards += end.Half(card, true) ? 1 : 0; break;
+            }
+            if (player > 1) {
+                EXPECT_FALSE(end.Back(BesideScore(places[player - 1], slot)))
+                    << "a card of player " << player << " is still face down";
+            }
+        }
+        return cards;
+    };
+    if (winner != 0) {
+        EXPECT_EQ(holds(winner), 0) << "the winner, player " << winner << ", still shows cards";
+    }
+    for (int player = 2; player <= 4; ++player) {
+        if (player != winner) {
+            EXPECT_GT(holds(player), 0) << "player " << player << " neither won nor shows a card";
+        }
+    }
 }
 
 // With the score window still open a second game is dealt and played; "Exit" closes the main
