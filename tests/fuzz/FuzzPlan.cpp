@@ -25,10 +25,13 @@ FuzzPlan FuzzPlan::FromEnvironment(long long defaultEvents, long long defaultLen
     if (seed >= 0) {
         plan.firstSeed = static_cast<std::uint64_t>(seed);
         plan.sequences = 1;
+        plan.totalEvents = plan.eventsPerSequence;
+        plan.replaying = true;
         return plan;
     }
     const long long events = FromVariable("TESSARIN_FUZZ_EVENTS", defaultEvents);
     plan.sequences = (events + plan.eventsPerSequence - 1) / plan.eventsPerSequence;
+    plan.totalEvents = events;
     return plan;
 }
 

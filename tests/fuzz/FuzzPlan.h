@@ -12,6 +12,10 @@ struct FuzzPlan {
     std::uint64_t firstSeed = 1;
     long long sequences = 1;
     long long eventsPerSequence = 1;
+    // Sequences that may end early go on from the next seed until this many events ran.
+    long long totalEvents = 1;
+    // TESSARIN_FUZZ_SEED was given: that sequence alone.
+    bool replaying = false;
 
     static FuzzPlan FromEnvironment(long long defaultEvents, long long defaultLength);
     // What to set to replay `seed` alone.

@@ -70,9 +70,12 @@ public:
         answerer_.Disarm();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (window_.isNull()) {
-            faults_.push_back("the main window is gone");
+            if (!exiting_)
+                faults_.push_back("the main window is gone");
             return faults_;
         }
+        if (exiting_)
+            faults_.push_back("the main window did not close");
         const GameTable& table = window_->Table();
         Collect(invariants_.Check(table, module_));
         if (QApplication::activeModalWidget() != nullptr)
@@ -101,6 +104,8 @@ public:
         return text;
     }
 
+    // The main window closed: the sequence is over.
+    bool Closed() const { return window_.isNull(); }
     long long Boxes() const { return answerer_.Answered(); }
     long long NestedEvents() const { return nestedEvents_; }
     long long Questions() const { return questions_; }
@@ -248,7 +253,16 @@ private:
                                   window_->menuBar()->actionGeometry(window_->mnScore).center());
         } else if (roll < 955 && !inBox) {
             Note(trail, "Game menu, New");
-            GameMenuNew();
+            GameMenu(window_->mnNew);
+        } else if (roll < 957 && !inBox) {
+            // The end of the sequence: the window closes, maybe with the score window open.
+            Note(trail, "Game menu, Exit");
+            exiting_ = true;
+            GameMenu(window_->mnExit);
+        } else if (roll < 958 && !inBox) {
+            Note(trail, "close the main window");
+            exiting_ = true;
+            window_->close();
         } else if (roll < 985) {
             Note(trail, "close the score window");
             if (frmScore* score = frmScore::Instance())
@@ -259,14 +273,14 @@ private:
         }
     }
 
-    void GameMenuNew()
+    void GameMenu(QAction* item)
     {
         QMenuBar* bar = window_->menuBar();
         QAction* game = bar->actions().constFirst();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
         QMenu* menu = game->menu();
         if (menu->isVisible())
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(window_->mnNew).center());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         if (menu->isVisible())
             menu->close();
     }
@@ -364,6 +378,7 @@ private:
     std::deque<std::string> trail_;
     QString answer_;
     bool question_ = false;
+    bool exiting_ = false;
     long long questions_ = 0;
     long long nestedEvents_ = 0;
 };
@@ -377,10 +392,11 @@ TEST(WidgetFuzz, RandomInputKeepsTheWindowConsistent)
     long long questions = 0;
     long long won = 0;
     long long blocked = 0;
-    for (long long sequence = 0; sequence < plan.sequences; ++sequence) {
-        const std::uint64_t seed = plan.firstSeed + static_cast<std::uint64_t>(sequence);
+    long long sequences = 0;
+    for (; events < plan.totalEvents && !(plan.replaying && sequences == 1); ++sequences) {
+        const std::uint64_t seed = plan.firstSeed + static_cast<std::uint64_t>(sequences);
         WidgetFuzzer fuzzer(seed);
-        for (long long event = 0; event < plan.eventsPerSequence; ++event) {
+        for (long long event = 0; event < plan.eventsPerSequence && events < plan.totalEvents; ++event) {
             const std::vector<std::string>& faults = fuzzer.Step(event);
             ++events;
             if (!faults.empty()) {
@@ -390,6 +406,8 @@ TEST(WidgetFuzz, RandomInputKeepsTheWindowConsistent)
                 FAIL() << "seed " << seed << ", event " << event << ":" << report << "\nlast events:"
                        << fuzzer.Trail() << "\n" << plan.ReplayHint(seed);
             }
+            if (fuzzer.Closed())
+                break;
         }
         nested += fuzzer.NestedEvents();
         boxes += fuzzer.Boxes();
@@ -398,7 +416,7 @@ TEST(WidgetFuzz, RandomInputKeepsTheWindowConsistent)
         blocked += fuzzer.Invariants().GamesBlocked();
     }
     std::cout << "widget fuzz: " << events << " random events and " << nested << " more inside boxes, in "
-              << plan.sequences << " sequences from seed " << plan.firstSeed << "; " << boxes << " boxes ("
+              << sequences << " sequences from seed " << plan.firstSeed << "; " << boxes << " boxes ("
               << questions << " tail questions), " << won
               << " games won, " << blocked << " blocked\n";
 }
