@@ -150,15 +150,24 @@ void PictureBox::Touched(const QRectF& area)
     if (painting_)
         return;
     const QRect margin = area.toAlignedRect().adjusted(-2, -2, 2, 2);
-    update(margin.translated(BorderWidth, BorderWidth).intersected(DrawingRect()));
+    const QRect dirty = margin.translated(BorderWidth, BorderWidth).intersected(DrawingRect());
+    // Most shapes of a card lie inside its box, marked already; marking each of them again cost
+    // more than drawing them.
+    if (marked_.contains(dirty))
+        return;
+    update(dirty);
+    if (dirty.width() * dirty.height() >= marked_.width() * marked_.height())
+        marked_ = dirty;
 }
 
 void PictureBox::Clear()
 {
     EndPainting();
     Backing().fill(ToQColor(backColor_));
-    if (!painting_)
+    if (!painting_) {
         update();
+        marked_ = DrawingRect();
+    }
 }
 
 float PictureBox::ScaleWidth() const
@@ -264,6 +273,7 @@ void PictureBox::SetPaintHook(std::function<void()> hook)
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    marked_ = QRect();
     if (paintHook_) {
         painting_ = true;
         paintHook_();
