@@ -28,7 +28,6 @@ public:
     int RightCount() const { return right_; }
     // The open values, left and right; nothing while the chain is empty or hidden.
     std::optional<Pips> Tails(const FieldShot& shot) const;
-    const ChainLayout& Layout() const { return layout_; }
 
 private:
     ChainLayout layout_;

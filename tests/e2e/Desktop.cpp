@@ -164,26 +164,9 @@ void Desktop::Xdotool(const QStringList& arguments) const
     xdotool.waitForFinished(10'000);
 }
 
-void Desktop::MoveTo(QPoint at) const
-{
-    Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-}
-
 void Desktop::Click(QPoint at, int button) const
 {
     Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-             QString::number(button)});
-}
-
-void Desktop::Press(QPoint at, int button) const
-{
-    Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-             QStringLiteral("mousedown"), QString::number(button)});
-}
-
-void Desktop::Release(QPoint at, int button) const
-{
-    Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("mouseup"),
              QString::number(button)});
 }
 

@@ -37,10 +37,7 @@ public:
     std::vector<TopWindow> Windows() const;
     std::optional<TopWindow> Find(const QString& name) const;
 
-    void MoveTo(QPoint at) const;
     void Click(QPoint at, int button = 1) const;
-    void Press(QPoint at, int button = 1) const;
-    void Release(QPoint at, int button = 1) const;
     // Keys by their X names ("F2", "Return"), to the window that has the focus.
     void Key(const QString& keys) const;
     void Type(const QString& text) const;

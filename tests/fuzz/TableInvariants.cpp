@@ -71,7 +71,6 @@ std::vector<std::string> TableInvariants::Check(const GameTable& table, const Mo
 {
     std::vector<std::string> faults;
     joinedEnd_ = 0;
-    won_ = false;
     blocked_ = false;
     if (table.ModalOpen())
         faults.push_back("a box is still counted open between events");
@@ -252,7 +251,6 @@ void TableInvariants::CheckRecord(const GameTable& table, const Module1& module,
             faults.push_back(std::to_string(winners) + " players emptied their hands");
         if (winner != 0) {
             ++gamesWon_;
-            won_ = true;
             if (zeros != 1 || module.Score(winner, game) != 0)
                 faults.push_back("a won game's column has " + std::to_string(zeros) + " zeros");
             leader = winner;

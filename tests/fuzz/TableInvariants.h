@@ -23,9 +23,8 @@ public:
     static std::string Fingerprint(const GameTable& table, const Module1& module);
 
     // What the latest checked event did: the end its card joined (1 left, 2 right, 3 either,
-    // 0 none) and whether it finished a game by a win or a block.
+    // 0 none) and whether it finished a game by a block.
     int JoinedEnd() const { return joinedEnd_; }
-    bool Won() const { return won_; }
     bool Blocked() const { return blocked_; }
 
     // Whether the player still holds a card that fits one of the tails.
@@ -45,7 +44,6 @@ private:
     // Who leads the next game, once a game has been recorded.
     int leader_ = 0;
     int joinedEnd_ = 0;
-    bool won_ = false;
     bool blocked_ = false;
     long long gamesWon_ = 0;
     long long gamesBlocked_ = 0;
