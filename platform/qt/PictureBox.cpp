@@ -156,7 +156,10 @@ void PictureBox::Touched(const QRectF& area)
     if (marked_.contains(dirty))
         return;
     update(dirty);
-    if (dirty.width() * dirty.height() >= marked_.width() * marked_.height())
+    // Shapes come card by card, each card's box first: keep the latest area of about a card's
+    // size, not the thin lines that stick out of it.
+    const auto pixels = [](const QRect& rect) { return qint64{rect.width()} * rect.height(); };
+    if (4 * pixels(dirty) >= pixels(marked_))
         marked_ = dirty;
 }
 

@@ -78,7 +78,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     QSize painterSize_;
     bool painterUnscaled_ = false;
-    // The largest area marked for repainting since the last paint.
+    // An area marked for repainting since the last paint.
     QRect marked_;
     // What the open painter holds, so that pens and brushes are made only when they change.
     struct PenKey {
