@@ -34,7 +34,10 @@ void DrawScoreTable(Surface& surface, const Module1& module)
                 surface.Print(textX, textY, "Win");
             } else {
                 surface.SetForeColor(colors::Blue);
-                surface.Print(textX, textY, " " + std::to_string(score));
+                // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + std::to_string(...).
+                std::string text(1, ' ');
+                text += std::to_string(score);
+                surface.Print(textX, textY, text);
             }
         }
     }
