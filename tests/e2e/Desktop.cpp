@@ -2,9 +2,11 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 
+#include <csignal>
 #include <cstring>
+
+#include <sys/prctl.h>
 
 // Xlib last: its macros clash with Qt's names.
 #include <X11/Xatom.h>
@@ -54,36 +56,42 @@ QString WindowName(Display* display, Window window)
 Desktop::Desktop(QSize screen)
 {
     XSetErrorHandler(&IgnoreError);
-    server_.setProcessChannelMode(QProcess::MergedChannels);
+    // The server names its display on standard output once it is ready; its log goes to errors.
+    server_.setProcessChannelMode(QProcess::SeparateChannels);
+    // A test that dies takes its server along rather than leaving it running.
+    server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     const auto [first, last] = DisplayRange();
     for (int number = first; number <= last && display_ == nullptr; ++number) {
         if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
             continue;
-        server_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"),
-                                                QStringLiteral("0"),
-                                                QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        server_.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                       QStringLiteral("-screen"), QStringLiteral("0"),
+                       QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
+                       QStringLiteral("tcp")});
         if (!server_.waitForStarted(5000) || !StartOn(number)) {
-            log_ += QString::fromLocal8Bit(server_.readAll());
+            log_ += QString::fromLocal8Bit(server_.readAllStandardError());
             server_.kill();
             server_.waitForFinished(5000);
         }
     }
 }
 
+// Only our own server's word counts: another test's server may hold the same number, and then
+// ours ends without a word.
 bool Desktop::StartOn(int number)
 {
-    const QString name = QStringLiteral(":%1").arg(number);
     const QDeadlineTimer deadline(15'000);
-    while (!deadline.hasExpired() && server_.state() == QProcess::Running) {
-        display_ = XOpenDisplay(name.toLatin1().constData());
-        if (display_ != nullptr) {
-            name_ = name;
-            return true;
-        }
-        QThread::msleep(50);
+    QByteArray announced;
+    while (!deadline.hasExpired() && server_.state() == QProcess::Running && !announced.endsWith('\n')) {
+        server_.waitForReadyRead(100);
+        announced += server_.readAllStandardOutput();
     }
-    return false;
+    if (announced.trimmed().toInt() != number || announced.trimmed().isEmpty())
+        return false;
+    name_ = QStringLiteral(":%1").arg(number);
+    display_ = XOpenDisplay(name_.toLatin1().constData());
+    return display_ != nullptr;
 }
 
 Desktop::~Desktop()

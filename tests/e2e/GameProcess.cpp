@@ -5,6 +5,10 @@
 #include <QDate>
 #include <QFile>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace tessarin::testing {
 
 GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment)
@@ -27,6 +31,8 @@ GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     QFile::setPermissions(runtime_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     process_.setProcessEnvironment(env);
+    // A test that dies takes the program along rather than leaving it running.
+    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     // Into a file, so that a full pipe never stalls the program while a test is not reading.
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(runtime_.filePath(QStringLiteral("output.log")));

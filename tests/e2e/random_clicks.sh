@@ -23,6 +23,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 fail() {
   echo "FAIL (seed $seed, action $actions): $*"
@@ -36,21 +37,25 @@ fail() {
   exit 1
 }
 
+# Only our own server's word counts: it names its display once ready; a server that finds the
+# number taken ends without a word.
 range="${TESSARIN_E2E_DISPLAYS:-130-139}"
 for number in $(seq "${range%-*}" "${range#*-}"); do
   [[ -e "/tmp/.X$number-lock" ]] && continue
-  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  : >"$work/display"
+  Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    xdpyinfo -display ":$number" >/dev/null 2>&1 && break
+  for _ in $(seq 150); do
+    [[ -s "$work/display" ]] && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
-  if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+  if [[ "$(head -n1 "$work/display")" == "$number" ]]; then
     export DISPLAY=":$number"
     break
   fi
   kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
 done
 [[ -n "$xvfb_pid" ]] || { echo "no free X display in $range"; exit 1; }
