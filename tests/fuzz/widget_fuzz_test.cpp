@@ -415,7 +415,7 @@ TEST(WidgetFuzz, RandomInputKeepsTheWindowConsistent)
         won += fuzzer.Invariants().GamesWon();
         blocked += fuzzer.Invariants().GamesBlocked();
     }
-    std::cout << "widget fuzz: " << events << " random events and " << nested << " more inside boxes, in "
+    std::cout << "widget fuzz at device pixel ratio " << qApp->devicePixelRatio() << ": " << events << " random events and " << nested << " more inside boxes, in "
               << sequences << " sequences from seed " << plan.firstSeed << "; " << boxes << " boxes ("
               << questions << " tail questions), " << won
               << " games won, " << blocked << " blocked\n";
