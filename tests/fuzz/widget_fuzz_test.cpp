@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -50,6 +51,9 @@ public:
         window_ = new frmMain(module_, clock_, random_);
         window_->show();
         answerer_.Disarm();
+        // Painted once, so that there is something to compare with.
+        if (!QTest::qWaitForWindowExposed(window_.data()))
+            faults_.push_back("the main window does not show");
         Collect(invariants_.Check(window_->Table(), module_));
     }
 
@@ -93,6 +97,8 @@ public:
             CheckQuestion();
         if (index % 64 == 0)
             CheckPixels();
+        if (index % 32 == 0)
+            CheckScreen();
         return faults_;
     }
 
@@ -361,6 +367,35 @@ private:
                 if (rgb != 0xF0F0F0 && rgb != 0xFFFFFF && rgb != 0xFF0000) {
                     faults_.push_back("the field shows colour " + QString::number(rgb, 16).toStdString() + " at " +
                                       std::to_string(x) + "," + std::to_string(y));
+                    return;
+                }
+            }
+        }
+    }
+
+    // What the window shows of the field is what was drawn on it: the repaints asked for cover
+    // every change. (At a ratio above 1 the offscreen platform hands out only the window's
+    // top-left corner in device pixels; that part is compared.)
+    void CheckScreen()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QImage shown =
+            window_->screen()->grabWindow(window_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = window_->devicePixelRatioF();
+        const QRect inner = window_->PicField->DrawingRect();
+        const QPoint corner = (QPointF(window_->PicField->mapTo(window_, inner.topLeft())) * ratio).toPoint();
+        const QImage& drawn = window_->PicField->Image();
+        const QRect compared = QRect(corner, drawn.size()).intersected(shown.rect());
+        if (compared.width() < drawn.width() / 4 || compared.height() < drawn.height() / 4) {
+            faults_.push_back("the window shows only " + std::to_string(compared.width()) + " x " +
+                              std::to_string(compared.height()) + " device pixels of the field");
+            return;
+        }
+        for (int y = compared.top(); y <= compared.bottom(); ++y) {
+            for (int x = compared.left(); x <= compared.right(); ++x) {
+                if ((shown.pixel(x, y) & 0xFFFFFF) != (drawn.pixel(x - corner.x(), y - corner.y()) & 0xFFFFFF)) {
+                    faults_.push_back("the window shows a stale field at device pixel " +
+                                      std::to_string(x - corner.x()) + "," + std::to_string(y - corner.y()));
                     return;
                 }
             }
