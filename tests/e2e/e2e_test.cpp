@@ -384,9 +384,14 @@ TEST_F(EndToEnd, TwiceThePixelDensity)
     const std::optional<Pips> card = shot.Face(HumanSlot(4));
     ASSERT_TRUE(card.has_value());
     ClickField(HumanSlot(4).center());
+    // Computer1 may move before the first look and cover part of the centre card: the click is
+    // shown by exactly slot 4 leaving the hand and a card lying at the centre.
     EXPECT_TRUE(WaitFor([&] {
         const FieldShot now = Shot();
-        return now.Face(CentrePlace()) == card && now.Ground(HumanSlot(4));
+        bool othersKept = true;
+        for (const int slot : {1, 2, 3, 5, 6, 7})
+            othersKept = othersKept && now.Face(HumanSlot(slot)).has_value();
+        return now.Ground(HumanSlot(4)) && othersKept && !now.Ground(CentrePlace());
     })) << "the click did not play the card under it";
 }
 
