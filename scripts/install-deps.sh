@@ -9,7 +9,7 @@ packages=(
   xvfb xdotool imagemagick faketime x11-utils
   desktop-file-utils appstream valgrind
   fonts-dejavu-core fonts-liberation libxcb1-dev
-  libx11-dev libfaketime
+  libx11-dev libfaketime python3
 )
 
 missing=()
