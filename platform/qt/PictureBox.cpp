@@ -30,23 +30,30 @@ int ShiftBits(Qt::KeyboardModifiers modifiers)
            (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
+// A coordinate in sixteenths of a pixel, the grid on which the rule below was checked against
+// QPainter; nullopt off that grid.
+std::optional<int> Sixteenths(float value)
+{
+    const float scaled = value * 16;
+    if (!(std::fabs(scaled) < 1e8F))
+        return std::nullopt;
+    const int whole = static_cast<int>(scaled);
+    if (static_cast<float>(whole) != scaled)
+        return std::nullopt;
+    return whole;
+}
+
 // The pixels of [lo, hi] that the raster engine covers with an aliased pen of `width`, squared
-// caps and mitred corners: those with lo - width/2 - 1/2 < pixel <= hi + width/2 - 1/2.
-int FirstCovered(float lo, int width)
+// caps and mitred corners: those with lo - width/2 - 1/2 < pixel <= hi + width/2 - 1/2. In
+// sixteenths; the shift divides rounding down.
+int FirstCovered(int lo, int width)
 {
-    return static_cast<int>(std::floor(lo - static_cast<float>(width) / 2 - 0.5F)) + 1;
+    return ((lo - 8 * width - 8) >> 4) + 1;
 }
 
-int LastCovered(float hi, int width)
+int LastCovered(int hi, int width)
 {
-    return static_cast<int>(std::floor(hi + static_cast<float>(width) / 2 - 0.5F));
-}
-
-// The grid of sixteenths of a pixel on which the rule above was checked against QPainter.
-bool OnCheckedGrid(float value)
-{
-    const float sixteenths = value * 16;
-    return sixteenths == std::floor(sixteenths);
+    return (hi + 8 * width - 8) >> 4;
 }
 
 }  // namespace
@@ -135,10 +142,14 @@ std::optional<QRect> PictureBox::CoveredRect(float x1, float y1, float x2, float
 {
     if (!painterUnscaled_)
         return std::nullopt;
-    if (!OnCheckedGrid(x1) || !OnCheckedGrid(y1) || !OnCheckedGrid(x2) || !OnCheckedGrid(y2))
+    const auto left = Sixteenths(std::min(x1, x2));
+    const auto top = Sixteenths(std::min(y1, y2));
+    const auto right = Sixteenths(std::max(x1, x2));
+    const auto bottom = Sixteenths(std::max(y1, y2));
+    if (!left || !top || !right || !bottom)
         return std::nullopt;
-    const QRect covered(QPoint(FirstCovered(std::min(x1, x2), width), FirstCovered(std::min(y1, y2), width)),
-                        QPoint(LastCovered(std::max(x1, x2), width), LastCovered(std::max(y1, y2), width)));
+    const QRect covered(QPoint(FirstCovered(*left, width), FirstCovered(*top, width)),
+                        QPoint(LastCovered(*right, width), LastCovered(*bottom, width)));
     // Clipped shapes are left to the painter.
     if (covered.isEmpty() || !image_.rect().contains(covered))
         return std::nullopt;
@@ -147,9 +158,15 @@ std::optional<QRect> PictureBox::CoveredRect(float x1, float y1, float x2, float
 
 void PictureBox::Touched(const QRectF& area)
 {
+    if (!painting_)
+        Touched(area.toAlignedRect());
+}
+
+void PictureBox::Touched(const QRect& pixels)
+{
     if (painting_)
         return;
-    const QRect margin = area.toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect margin = pixels.adjusted(-2, -2, 2, 2);
     const QRect dirty = margin.translated(BorderWidth, BorderWidth).intersected(DrawingRect());
     // Most shapes of a card lie inside its box, marked already; marking each of them again cost
     // more than drawing them.
@@ -158,8 +175,8 @@ void PictureBox::Touched(const QRectF& area)
     update(dirty);
     // Shapes come card by card, each card's box first: keep the latest area of about a card's
     // size, not the thin lines that stick out of it.
-    const auto pixels = [](const QRect& rect) { return qint64{rect.width()} * rect.height(); };
-    if (4 * pixels(dirty) >= pixels(marked_))
+    const auto count = [](const QRect& rect) { return qint64{rect.width()} * rect.height(); };
+    if (4 * count(dirty) >= count(marked_))
         marked_ = dirty;
 }
 
@@ -215,26 +232,28 @@ void PictureBox::Line(float x1, float y1, float x2, float y2)
     const auto covered = straight && drawWidth_ == 1 ? CoveredRect(x1, y1, x2, y2, 1) : std::nullopt;
     if (covered) {
         painter.fillRect(*covered, ToQColor(foreColor_));
-    } else {
-        SetPen(foreColor_, drawWidth_, Qt::BevelJoin);
-        painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        Touched(*covered);
+        return;
     }
+    SetPen(foreColor_, drawWidth_, Qt::BevelJoin);
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     Touched(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_));
 }
 
 void PictureBox::FilledBox(float x1, float y1, float x2, float y2, Color color)
 {
-    const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
     QPainter& painter = Painter();
-    const bool checked = drawWidth_ >= 1 && drawWidth_ <= 3 && box.width() >= 2 && box.height() >= 2;
+    const bool checked = drawWidth_ >= 1 && drawWidth_ <= 3 && std::abs(x2 - x1) >= 2 && std::abs(y2 - y1) >= 2;
     const auto covered = checked ? CoveredRect(x1, y1, x2, y2, drawWidth_) : std::nullopt;
     if (covered) {
         painter.fillRect(*covered, ToQColor(color));
-    } else {
-        SetPen(color, drawWidth_, Qt::MiterJoin);
-        SetBrush(true, color);
-        painter.drawRect(box);
+        Touched(*covered);
+        return;
     }
+    const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    SetPen(color, drawWidth_, Qt::MiterJoin);
+    SetBrush(true, color);
+    painter.drawRect(box);
     Touched(box.adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_));
 }
 

@@ -67,7 +67,9 @@ private:
     // pixels the painter would cover (checked pixel for pixel), several times faster than
     // stroking; nullopt where that rule was not checked.
     std::optional<QRect> CoveredRect(float x1, float y1, float x2, float y2, int width) const;
+    // Marks drawn areas for repainting: a painted shape rounded outwards, or exact pixels.
     void Touched(const QRectF& area);
+    void Touched(const QRect& pixels);
 
     Color backColor_;
     Color foreColor_ = colors::Black;
