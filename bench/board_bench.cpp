@@ -101,10 +101,17 @@ void BM_RedrawFullBoard(benchmark::State& state)
 BENCHMARK(BM_RedrawFullBoard)->Unit(benchmark::kMicrosecond);
 
 // Each card of the dealt board in turn is erased and the 27 others redrawn; the card is put
-// back untimed, so every removal starts from a full board.
+// back untimed, so every removal starts from a full board. With shown:1 the field is a shown
+// window, as in the game, so every drawing call also marks its area for the next paint; that
+// paint happens untimed.
 void BM_RemoveCard(benchmark::State& state)
 {
     DealtTable dealt;
+    const bool shown = state.range(0) != 0;
+    if (shown) {
+        dealt.field.box.show();
+        QCoreApplication::processEvents();
+    }
     clsCard& board = dealt.table.Board();
     CardEntry next = board.Cards().front();
     for (auto _ : state) {
@@ -113,11 +120,13 @@ void BM_RemoveCard(benchmark::State& state)
         state.PauseTiming();
         Place(board, next);
         next = board.Cards().front();
+        if (shown)
+            QCoreApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["cards"] = static_cast<double>(board.Cards().size());
 }
-BENCHMARK(BM_RemoveCard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemoveCard)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Turns each card of the dealt board over in turn.
 void BM_FlipCard(benchmark::State& state)

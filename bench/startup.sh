@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up (entering main to the first paint, wall clock and CPU time) and peak resident memory
 # of the game window against the reference window, run alternately in pairs after a warm-up,
-# under Xvfb and under the offscreen platform. Prints every pair, the medians with min-max, and the ratios.
-# CPU time is all the process used up to the first paint: loading before main and every thread.
+# under Xvfb and under the offscreen platform. Prints every pair, the medians with min-max, and
+# the ratios. CPU time is all the process used up to the first paint: loading before main and
+# every thread.
 # Usage: bench/startup.sh [build dir]   (PAIRS, default 10; WARMUP, default 2; BENCH_DISPLAY)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
