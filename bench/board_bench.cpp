@@ -13,14 +13,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace tessarin::bench {
 namespace {
 
 constexpr Color FieldBackColor = 0xF0F0F0;
 constexpr int BoardResetInterval = 4096;
+
+// Of repeated runs, the fastest: the figure a busy machine disturbs least, reported beside the median.
+double Fastest(const std::vector<double>& runs)
+{
+    return *std::min_element(runs.begin(), runs.end());
+}
 
 // The playing field's picture box with its backing image, not shown.
 struct Field {
@@ -81,15 +89,15 @@ void BM_ShowFace(benchmark::State& state, std::int32_t orientation)
 {
     DrawOneCard(state, orientation, FaceUp);
 }
-BENCHMARK_CAPTURE(BM_ShowFace, lying, Lying)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ShowFace, standing, Standing)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShowFace, lying, Lying)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_ShowFace, standing, Standing)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 void BM_ShowBack(benchmark::State& state, std::int32_t orientation)
 {
     DrawOneCard(state, orientation, FaceDown);
 }
-BENCHMARK_CAPTURE(BM_ShowBack, lying, Lying)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ShowBack, standing, Standing)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShowBack, lying, Lying)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_ShowBack, standing, Standing)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // Removing a card that is not on the board: the 28 redraws alone, the floor of RemoveCard.
 void BM_RedrawFullBoard(benchmark::State& state)
@@ -98,7 +106,7 @@ void BM_RedrawFullBoard(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(dealt.table.Board().RemoveCard(9, 9));
 }
-BENCHMARK(BM_RedrawFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawFullBoard)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // Each card of the dealt board in turn is erased and the 27 others redrawn; the card is put
 // back untimed, so every removal starts from a full board. With shown:1 the field is a shown
@@ -126,7 +134,7 @@ void BM_RemoveCard(benchmark::State& state)
     }
     state.counters["cards"] = static_cast<double>(board.Cards().size());
 }
-BENCHMARK(BM_RemoveCard)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemoveCard)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // Turns each card of the dealt board over in turn.
 void BM_FlipCard(benchmark::State& state)
@@ -140,7 +148,7 @@ void BM_FlipCard(benchmark::State& state)
         index = (index + 1) % board.Cards().size();
     }
 }
-BENCHMARK(BM_FlipCard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlipCard)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // Looks up each card of the dealt board in turn.
 void BM_PosXY(benchmark::State& state)
@@ -158,7 +166,7 @@ void BM_PosXY(benchmark::State& state)
         index = (index + 1) % board.Cards().size();
     }
 }
-BENCHMARK(BM_PosXY);
+BENCHMARK(BM_PosXY)->ComputeStatistics("min", Fastest);
 
 void PlayGames(benchmark::State& state, Surface& field)
 {
@@ -179,7 +187,7 @@ void BM_WholeGame_Recording(benchmark::State& state)
     field.SetRecording(false);
     PlayGames(state, field);
 }
-BENCHMARK(BM_WholeGame_Recording)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeGame_Recording)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // The same games drawn on the real field.
 void BM_WholeGame_PictureBox(benchmark::State& state)
@@ -187,7 +195,7 @@ void BM_WholeGame_PictureBox(benchmark::State& state)
     Field field;
     PlayGames(state, field.box);
 }
-BENCHMARK(BM_WholeGame_PictureBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeGame_PictureBox)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace tessarin::bench
