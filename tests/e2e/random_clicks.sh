@@ -5,12 +5,15 @@
 # exit code 0 whenever it ends (an "Exit" it was clicked into is started again), and print no
 # sanitizer report.
 #   random_clicks.sh PROGRAM [SECONDS] [SEED]
-# The X display is the first free one of TESSARIN_E2E_DISPLAYS ("130-139" unless set).
+# The X display is the first free one of TESSARIN_E2E_DISPLAYS ("130-139" unless set). A whole
+# QT_SCALE_FACTOR scales the program, and the screen with it.
 set -euo pipefail
 program="$(realpath "$1")"
 seconds="${2:-300}"
 seed="${3:-$((RANDOM * 32768 + RANDOM))}"
 here="$(dirname "$(realpath "$0")")"
+scale="${QT_SCALE_FACTOR:-1}"
+[[ "$scale" =~ ^[1-9]$ ]] || { echo "QT_SCALE_FACTOR must be a whole number here"; exit 1; }
 
 work="$(mktemp -d)"
 chmod 700 "$work"
@@ -43,7 +46,7 @@ range="${TESSARIN_E2E_DISPLAYS:-130-139}"
 for number in $(seq "${range%-*}" "${range#*-}"); do
   [[ -e "/tmp/.X$number-lock" ]] && continue
   : >"$work/display"
-  Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$number" -displayfd 3 -screen 0 "$((1280 * scale))x$((1024 * scale))x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 150); do
     [[ -s "$work/display" ]] && break
@@ -95,7 +98,7 @@ windows() {
 
 find_main() {
   local line
-  line="$(windows | awk '$4 == 886 && $6 == "Tessarin"' | head -n1)"
+  line="$(windows | awk -v width=$((886 * scale)) '$4 == width && $6 == "Tessarin"' | head -n1)"
   [[ -n "$line" ]] || return 1
   read -r main_window main_x main_y main_w main_h _ <<<"$line"
 }
@@ -127,19 +130,30 @@ random_point_in() {  # X Y W H
   echo "$(($1 + RANDOM % $3)) $(($2 + RANDOM % $4))"
 }
 
+# A random point of a rectangle X Y W H of the main window's client area, which lies under the
+# menu bar, in the program's own pixels.
+client_point() {
+  echo "$((main_x + ($1 + RANDOM % $3) * scale)) $((main_y + main_h - 545 * scale + ($2 + RANDOM % $4) * scale))"
+}
+
+# The menu bar's titles: "Game" about 27 pixels in, "Score" about 76.
+menu_title() {  # X
+  click_at $((main_x + $1 * scale)) $((main_y + 9 * scale)) 1
+}
+
 click_at() {  # X Y BUTTON
   xdotool mousemove "$1" "$2" click "$3" 2>/dev/null || true
 }
 
-# Cards of the deal, where most clicks land: field corner at client (10, 10) under the menu bar.
+# Cards of the deal, where most clicks land; the field's corner is at (10, 10) of the client area.
 card_point() {
-  local fx=$((main_x + 10)) fy=$((main_y + main_h - 545 + 10)) slot=$((RANDOM % 7))
+  local slot=$((RANDOM % 7))
   case $((RANDOM % 5)) in
-    0) random_point_in $((fx + 277 + 45 * slot)) $((fy + 391)) 41 101 ;;
-    1) random_point_in $((fx + 759)) $((fy + 93 + 45 * slot)) 101 41 ;;
-    2) random_point_in $((fx + 277 + 45 * slot)) $((fy + 10)) 41 101 ;;
-    3) random_point_in $((fx + 10)) $((fy + 93 + 45 * slot)) 101 41 ;;
-    *) random_point_in $((fx + 110)) $((fy + 90)) 650 300 ;;
+    0) client_point $((10 + 277 + 45 * slot)) $((10 + 391)) 41 101 ;;
+    1) client_point $((10 + 759)) $((10 + 93 + 45 * slot)) 101 41 ;;
+    2) client_point $((10 + 277 + 45 * slot)) 20 41 101 ;;
+    3) client_point 20 $((10 + 93 + 45 * slot)) 101 41 ;;
+    *) client_point 120 100 650 300 ;;
   esac
 }
 
@@ -171,11 +185,11 @@ check_answers() {
       close_window "$score"
     elif (( closed == 0 )); then
       closed=1
-      click_at $((main_x + 76)) $((main_y + 9)) 1
+      menu_title 76
     elif [[ -n "$score" ]]; then
       return 0
     else
-      click_at $((main_x + 76)) $((main_y + 9)) 1
+      menu_title 76
     fi
     sleep 0.25
   done
@@ -223,11 +237,11 @@ while (( SECONDS < end )); do
     read -r x y < <(card_point); read -r x2 y2 < <(card_point)
     xdotool mousemove "$x" "$y" mousedown 1 mousemove "$x2" "$y2" mouseup 1 2>/dev/null || true
   elif (( roll < 60 )); then
-    click_at $((main_x + 528 + RANDOM % 81)) $((main_y + main_h - 25 + RANDOM % 25)) 1
+    read -r x y < <(client_point 528 520 81 25); click_at "$x" "$y" 1
   elif (( roll < 63 )); then
-    click_at $((main_x + 10 + RANDOM % 40)) $((main_y + 9)) 1
+    menu_title $((10 + RANDOM % 40))
   elif (( roll < 65 )); then
-    click_at $((main_x + 60 + RANDOM % 35)) $((main_y + 9)) 1
+    menu_title $((60 + RANDOM % 35))
   elif (( roll < 75 )); then
     xdotool key "${keys[RANDOM % ${#keys[@]}]}" 2>/dev/null || true
   elif (( roll < 79 )); then
@@ -251,12 +265,12 @@ done
 # The end: boxes answered, "Exit", then the score window's close button; exit code 0.
 if kill -0 "$app_pid" 2>/dev/null && find_main; then
   check_answers
-  click_at $((main_x + 27)) $((main_y + 9)) 1
+  menu_title 27
   sleep 0.5
   menu="$(windows | awk -v main="$main_window" '$1 != main && $6 == "Tessarin"' | head -n1)"
   [[ -n "$menu" ]] || fail "the Game menu did not open"
   read -r _ mx my mw mh _ <<<"$menu"
-  click_at $((mx + 30)) $((my + mh - 11)) 1
+  click_at $((mx + 30 * scale)) $((my + mh - 11 * scale)) 1
   sleep 1
 fi
 for _ in $(seq 50); do
