@@ -55,8 +55,7 @@ TEST_F(EndToEnd, F2DealsAfreshInTheMiddleOfAGame)
     Start();
     ClickField(HumanSlot(1).center());
     ASSERT_TRUE(WaitFor([&] { return Shot().Ground(HumanSlot(1)); }));
-    ChainReader chain(QSizeF(869, 501));
-    // Computer1 answers within a second or two, or passes; the chain has a card either way.
+    // Computer1's turn comes meanwhile.
     QThread::msleep(1500);
     desktop->Key(QStringLiteral("F2"));
     EXPECT_TRUE(WaitFor([&] {
@@ -75,7 +74,6 @@ TEST_F(EndToEnd, F2DealsAfreshInTheMiddleOfAGame)
 TEST_F(EndToEnd, ARightClickShowsABoxThatReturnCloses)
 {
     Start();
-    const QImage before = Shot().Image();
     ClickField(Computer2Slot(3).center(), 3);
     ASSERT_TRUE(WaitFor([&] { return Boxes().size() == 1; })) << "no box";
     desktop->Key(QStringLiteral("Return"));
@@ -297,7 +295,9 @@ TEST_F(EndToEnd, ASecondGameBesideTheScoreWindowThenBothWindowsClose)
         }
         return cards;
     };
-    ASSERT_TRUE(WaitFor([&] { return cardsInHands() == 28; })) << "no new deal beside the score window";
+    // The last game's cards lay face up in the computers' hands; the new deal's lie face down,
+    // and the computer that leads may have played one of them already.
+    ASSERT_TRUE(WaitFor([&] { return cardsInHands() >= 26; })) << "no new deal beside the score window";
     EXPECT_TRUE(ScoreShown());
     EXPECT_TRUE(WaitFor(
         [&] {
