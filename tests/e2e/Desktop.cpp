@@ -1,12 +1,16 @@
 #include "Desktop.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 
 #include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 // Xlib last: its macros clash with Qt's names.
 #include <X11/Xatom.h>
@@ -60,6 +64,12 @@ Desktop::Desktop(QSize screen)
     server_.setProcessChannelMode(QProcess::SeparateChannels);
     // A test that dies takes its server along rather than leaving it running.
     server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // One server starts at a time (the random clicks take the same lock): two starting on one
+    // number at once can leave the winner unreachable.
+    const int lock = open((QDir::tempPath() + QStringLiteral("/tessarin-xvfb.lock")).toLocal8Bit().constData(),
+                          O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+    if (lock >= 0)
+        flock(lock, LOCK_EX);
     const auto [first, last] = DisplayRange();
     for (int number = first; number <= last && display_ == nullptr; ++number) {
         if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
@@ -75,6 +85,8 @@ Desktop::Desktop(QSize screen)
             server_.waitForFinished(5000);
         }
     }
+    if (lock >= 0)
+        close(lock);
 }
 
 // Only our own server's word counts: another test's server may hold the same number, and then

@@ -41,12 +41,16 @@ fail() {
 }
 
 # Only our own server's word counts: it names its display once ready; a server that finds the
-# number taken ends without a word.
+# number taken ends without a word. Servers are started one at a time (the end-to-end tests take
+# the same lock): two starting on one number at once can leave the winner unreachable.
 range="${TESSARIN_E2E_DISPLAYS:-130-139}"
+exec 9>"${TMPDIR:-/tmp}/tessarin-xvfb.lock"
+flock 9
 for number in $(seq "${range%-*}" "${range#*-}"); do
   [[ -e "/tmp/.X$number-lock" ]] && continue
   : >"$work/display"
-  Xvfb ":$number" -displayfd 3 -screen 0 "$((1280 * scale))x$((1024 * scale))x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$number" -displayfd 3 -screen 0 "$((1280 * scale))x$((1024 * scale))x24" -nolisten tcp 3>"$work/display" 9>&- \
+    >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 150); do
     [[ -s "$work/display" ]] && break
@@ -61,6 +65,8 @@ for number in $(seq "${range%-*}" "${range#*-}"); do
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
 done
+flock -u 9
+exec 9>&-
 [[ -n "$xvfb_pid" ]] || { echo "no free X display in $range"; exit 1; }
 
 # Today moved by whole days to one whose number is not divisible by 5: no notice window.
@@ -79,6 +85,7 @@ start_program() {
   main_window=""
   for _ in $(seq 600); do
     find_main && return 0
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended as it started"
     sleep 0.1
   done
   fail "no main window"
