@@ -29,6 +29,17 @@ std::pair<int, int> DisplayRange()
     return {first, last};
 }
 
+// A display's lock names the server holding it; a lock left by a server that died is no hold, and
+// the next server on that number clears it.
+bool ServerAlive(int number)
+{
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
+    if (!lock.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t server = static_cast<pid_t>(lock.readAll().trimmed().toLong());
+    return server > 0 && kill(server, 0) == 0;
+}
+
 // Windows come and go between two requests; a request about a window just gone fails and is
 // answered as if the window were not there, rather than ending the test.
 int IgnoreError(Display*, XErrorEvent*)
@@ -62,8 +73,9 @@ Desktop::Desktop(QSize screen)
     XSetErrorHandler(&IgnoreError);
     // The server names its display on standard output once it is ready; its log goes to errors.
     server_.setProcessChannelMode(QProcess::SeparateChannels);
-    // A test that dies takes its server along rather than leaving it running.
-    server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // A test that dies takes its server along rather than leaving it running; asked to end, the
+    // server removes its lock.
+    server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     // One server starts at a time (the random clicks take the same lock): two starting on one
     // number at once can leave the winner unreachable.
     const int lock = open((QDir::tempPath() + QStringLiteral("/tessarin-xvfb.lock")).toLocal8Bit().constData(),
@@ -72,7 +84,7 @@ Desktop::Desktop(QSize screen)
         flock(lock, LOCK_EX);
     const auto [first, last] = DisplayRange();
     for (int number = first; number <= last && display_ == nullptr; ++number) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+        if (ServerAlive(number))
             continue;
         server_.start(QStringLiteral("Xvfb"),
                       {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"), QStringLiteral("1"),

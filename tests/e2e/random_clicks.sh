@@ -47,7 +47,8 @@ range="${TESSARIN_E2E_DISPLAYS:-130-139}"
 exec 9>"${TMPDIR:-/tmp}/tessarin-xvfb.lock"
 flock 9
 for number in $(seq "${range%-*}" "${range#*-}"); do
-  [[ -e "/tmp/.X$number-lock" ]] && continue
+  # A lock left by a server that died is no hold; the next server on that number clears it.
+  [[ -e "/tmp/.X$number-lock" ]] && kill -0 "$(tr -d ' ' <"/tmp/.X$number-lock")" 2>/dev/null && continue
   : >"$work/display"
   Xvfb ":$number" -displayfd 3 -screen 0 "$((1280 * scale))x$((1024 * scale))x24" -nolisten tcp 3>"$work/display" 9>&- \
     >"$work/xvfb.log" 2>&1 &
