@@ -70,12 +70,10 @@ QString GameProcess::Output() const
 QString GameProcess::DayShift()
 {
     const QDate today = QDate::currentDate();
-    for (int distance = 0;; ++distance) {
-        for (const int shift : {distance, -distance}) {
-            if (today.addDays(shift).day() % 5 != 0)
-                return QStringLiteral("%1%2d").arg(shift < 0 ? "-" : "+").arg(std::abs(shift));
-        }
-    }
+    int days = 0;
+    while (today.addDays(days).day() % 5 == 0)
+        ++days;
+    return QStringLiteral("+%1d").arg(days);
 }
 
 }  // namespace tessarin::testing
