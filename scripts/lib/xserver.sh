@@ -5,8 +5,8 @@
 # - -noreset: the server stays as it is when its last client leaves (a program restarted by a
 #   test would otherwise meet a server in the middle of its reset);
 # - -nolisten tcp; the server is ended by its process id.
-# And one way to keep the start-up notice away: a relative date shift by libfaketime onto the
-# next day whose number is not divisible by 5. An absolute faked date slows every Qt start-up
+# And one way to keep the start-up notice away: a relative date shift by libfaketime onto noon of
+# the next day whose number is not divisible by 5. An absolute faked date slows every Qt start-up
 # several times; the monotonic clock is left alone so that timers keep their pace.
 
 # xserver_start [WIDTHxHEIGHT]: starts the server, exports DISPLAY and XSERVER_PID. Returns 1,
@@ -41,22 +41,26 @@ xserver_stop() {
     XSERVER_LOG=""
 }
 
-# day_shift DAY: the relative shift, e.g. "+3d" or "-2d", from today to day DAY of this month.
+# Shifts lead to noon of the chosen day, so that no midnight passes while a test runs.
+
+# day_shift DAY: the relative shift in seconds, e.g. "+259200", from now to noon of day DAY of
+# this month.
 day_shift() {
-    printf '%+dd' $(($1 - $(date +%-d)))
+    printf '%+d' $(($(date -d "$(date +%Y-%m)-$(printf %02d "$1") 12:00" +%s) - $(date +%s)))
 }
 
-# shift_without_notice: the relative shift to the next day whose number is not divisible by 5.
+# shift_without_notice: the relative shift to noon of the next day, today included, whose
+# number is not divisible by 5.
 shift_without_notice() {
     local days=0
     while (($(date -d "$days days" +%-d) % 5 == 0)); do
         days=$((days + 1))
     done
-    printf '+%dd' "$days"
+    printf '%+d' $(($(date -d "$(date -d "$days days" +%F) 12:00" +%s) - $(date +%s)))
 }
 
 # date_shift_env SHIFT: the environment that moves a program's date by SHIFT with libfaketime, for
-# `env $(date_shift_env +1d) PROGRAM &`, so that $! is the program itself. A sanitized build
+# `env $(date_shift_env +86400) PROGRAM &`, so that $! is the program itself. A sanitized build
 # accepts the preloaded library before its own runtime.
 date_shift_env() {
     local library

@@ -2,7 +2,7 @@
 
 #include "Desktop.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QFile>
 
 #include <csignal>
@@ -69,11 +69,11 @@ QString GameProcess::Output() const
 
 QString GameProcess::DayShift()
 {
-    const QDate today = QDate::currentDate();
-    int days = 0;
-    while (today.addDays(days).day() % 5 == 0)
-        ++days;
-    return QStringLiteral("+%1d").arg(days);
+    const QDateTime now = QDateTime::currentDateTime();
+    QDate day = now.date();
+    while (day.day() % 5 == 0)
+        day = day.addDays(1);
+    return QString::asprintf("%+lld", now.secsTo(QDateTime(day, QTime(12, 0))));
 }
 
 }  // namespace tessarin::testing
