@@ -91,7 +91,7 @@ TEST_F(EndToEnd, ARightClickShowsABoxThatReturnCloses)
 TEST_F(EndToEnd, PassLetsComputer1Lead)
 {
     Start();
-    ASSERT_TRUE(WaitFor([&] { return Shot().PassEnabled(); }, 5000)) << "\"Pass\" is not enabled on the human's turn";
+    ASSERT_TRUE(WaitFor([&] { return Shot().PassEnabled(); })) << "\"Pass\" is not enabled on the human's turn";
     ClickPass();
     ASSERT_TRUE(WaitFor([&] { return Shot().Face(CentrePlace()).has_value(); })) << "Computer1 did not lead";
     const FieldShot shot = Shot();
@@ -191,7 +191,7 @@ TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
 {
     Start();
     ChainReader chain(QSizeF(869, 501));
-    while (AwaitHumanTurn(20'000)) {
+    while (AwaitHumanTurn()) {
         const FieldShot shot = Shot();
         chain.Look(shot);
         const std::optional<Pips> tails = chain.Tails(shot);
@@ -207,13 +207,15 @@ TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
             continue;
         }
         ClickField(HumanSlot(slot).center());
-        const bool played = WaitFor([&] {
-            if (desktop->Find(QStringLiteral("Choose tail"))) {
-                desktop->Key(QStringLiteral("Return"));
-                return false;
-            }
-            return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
-        });
+        const bool played = WaitFor(
+            [&] {
+                if (desktop->Find(QStringLiteral("Choose tail"))) {
+                    desktop->Key(QStringLiteral("Return"));
+                    return false;
+                }
+                return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
+            },
+            5000);
         // A card that stays (the chain read wrong) is no reason to stop: the human passes.
         if (!played)
             Pass();
@@ -280,7 +282,7 @@ TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
 TEST_F(EndToEnd, ASecondGameBesideTheScoreWindowThenBothWindowsClose)
 {
     Start();
-    while (AwaitHumanTurn(20'000))
+    while (AwaitHumanTurn())
         Pass();
     ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end";
 
@@ -306,8 +308,7 @@ TEST_F(EndToEnd, ASecondGameBesideTheScoreWindowThenBothWindowsClose)
             else if (Shot().PassEnabled())
                 Pass();
             return cardsInHands() < 28;
-        },
-        10'000))
+        }))
         << "the second game does not run";
 
     GameMenu(true);
@@ -318,7 +319,7 @@ TEST_F(EndToEnd, ASecondGameBesideTheScoreWindowThenBothWindowsClose)
     const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
     ASSERT_TRUE(score.has_value());
     desktop->Close(score->id);
-    ASSERT_TRUE(game->WaitForExit(30'000)) << "the program did not end with its last window";
+    ASSERT_TRUE(game->WaitForExit(StuckAfter)) << "the program did not end with its last window";
     EXPECT_TRUE(game->ExitedCleanly()) << "exit code " << game->ExitCode();
 }
 
@@ -344,7 +345,7 @@ TEST_F(EndToEnd, CloseButtonsEndTheProgramWithItsLastWindow)
     ASSERT_TRUE(WaitFor([&] { return Boxes().empty(); }));
 
     desktop->Close(mainWindow.id);
-    ASSERT_TRUE(game->WaitForExit(30'000)) << "the program did not end with its last window";
+    ASSERT_TRUE(game->WaitForExit(StuckAfter)) << "the program did not end with its last window";
     EXPECT_TRUE(game->ExitedCleanly()) << "exit code " << game->ExitCode();
 }
 
