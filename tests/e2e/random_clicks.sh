@@ -42,6 +42,23 @@ fail() {
 xserver_start "$((1280 * scale))x$((1024 * scale))" || exit 1
 shift_days="$(shift_without_notice)"
 
+# What must happen is waited for until the program is plainly stuck; each wait ends as soon as
+# its condition holds.
+stuck_after=60
+
+# until_done COMMAND...: runs COMMAND every tenth of a second until it succeeds; 1 once stuck.
+until_done() {
+  local deadline=$((SECONDS + stuck_after))
+  until "$@"; do
+    (( SECONDS < deadline )) || return 1
+    sleep 0.1
+  done
+}
+
+ended() {
+  ! kill -0 "$app_pid" 2>/dev/null
+}
+
 runs=0
 start_program() {
   runs=$((runs + 1))
@@ -49,12 +66,13 @@ start_program() {
     env $(date_shift_env "$shift_days") "$program" >"$work/program.$runs.log" 2>&1 &
   app_pid=$!
   main_window=""
-  for _ in $(seq 600); do
-    find_main && return 0
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended as it started"
-    sleep 0.1
-  done
-  fail "no main window"
+  until_done main_or_end || fail "no main window"
+  ended && fail "the program ended as it started"
+  return 0
+}
+
+main_or_end() {
+  find_main || ended
 }
 
 # The visible windows of the program: "ID X Y WIDTH HEIGHT NAME" (the search also names the root).
@@ -146,8 +164,8 @@ texts=(1 " 1 " 2 "" x 12 "  2" "-1" "1 1" "tessarin")
 # The program answers: with every box answered (Escape answers each, and a box holds back every
 # other window), its score window closes on request and the Score menu brings it back.
 check_answers() {
-  local closed=0 id _
-  for _ in $(seq 60); do
+  local closed=0 deadline=$((SECONDS + stuck_after))
+  while (( SECONDS < deadline )); do
     local listing boxes score
     listing="$(windows)"
     boxes="$(awk -v main="$main_window" '$1 != main && $6 != "Score"' <<<"$listing" | wc -l)"
@@ -189,11 +207,7 @@ while (( SECONDS < end )); do
   if (( actions % 8 == 0 )) && ! find_main; then
     # Only the score window is left: closing it must end the program with 0.
     for id in $(windows | awk '{print $1}'); do close_window "$id"; done
-    for _ in $(seq 300); do
-      kill -0 "$app_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program outlived its last window"
+    until_done ended || fail "the program outlived its last window"
     check_exit
     start_program
     continue
@@ -235,23 +249,29 @@ while (( SECONDS < end )); do
   fi
 done
 
+game_menu_open() {
+  menu="$(windows | awk -v main="$main_window" '$1 != main && $6 == "Tessarin"' | head -n1)"
+  [[ -n "$menu" ]]
+}
+
+# Asks every window left to close, until the program has ended.
+closed_to_the_end() {
+  local id
+  ended && return 0
+  for id in $(windows | awk '{print $1}'); do close_window "$id"; done
+  sleep 0.2
+  ended
+}
+
 # The end: boxes answered, "Exit", then the score window's close button; exit code 0.
 if kill -0 "$app_pid" 2>/dev/null && find_main; then
   check_answers
   menu_title 27
-  sleep 0.5
-  menu="$(windows | awk -v main="$main_window" '$1 != main && $6 == "Tessarin"' | head -n1)"
-  [[ -n "$menu" ]] || fail "the Game menu did not open"
+  until_done game_menu_open || fail "the Game menu did not open"
   read -r _ mx my mw mh _ <<<"$menu"
   click_at $((mx + 30 * scale)) $((my + mh - 11 * scale)) 1
-  sleep 1
 fi
-for _ in $(seq 50); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  for id in $(windows | awk '{print $1}'); do close_window "$id"; done
-  sleep 0.2
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end with its windows"
+until_done closed_to_the_end || fail "the program did not end with its windows"
 check_exit
 
 if grep -l -E "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$work"/program.*.log >/dev/null; then
