@@ -35,19 +35,34 @@ TEST_F(EndToEnd, StartsWithTheWindowAndFourHands)
     EXPECT_FALSE(ScoreShown());
 }
 
+// Computer1 moves at the tick after the click and may join the chain before the first look,
+// covering one half of the centre card: the card must show in every half that no neighbour covers.
 TEST_F(EndToEnd, AClickPlaysTheCardToTheCentre)
 {
     Start();
+    // Right after a tick, so that a whole second passes before Computer1 moves.
+    ASSERT_TRUE(AwaitHumanTurn());
     const std::optional<Pips> card = Shot().Face(HumanSlot(4));
     ASSERT_TRUE(card.has_value());
     ClickField(HumanSlot(4).center());
-    EXPECT_TRUE(WaitFor([&] {
-        const FieldShot shot = Shot();
-        return shot.Face(CentrePlace()) == card && shot.Ground(HumanSlot(4));
-    })) << "the card did not go from the hand to the centre";
-    const FieldShot shot = Shot();
+    std::optional<FieldShot> shot;
+    ASSERT_TRUE(WaitFor([&] {
+        shot = Shot();
+        return shot->Ground(HumanSlot(4));
+    })) << "the card did not leave the hand";
+    const QRectF centre = CentrePlace();
+    // A neighbour lies 75 pixels along, 10 up or down: it covers the strip beside the centre card.
+    const bool leftCovered = !shot->Ground(QRectF(centre.left() - 8, centre.top() + 15, 4, 10));
+    const bool rightCovered = !shot->Ground(QRectF(centre.right() + 4, centre.top() + 15, 4, 10));
+    ASSERT_FALSE(leftCovered && rightCovered) << "two computers moved before the first look";
+    if (!leftCovered) {
+        EXPECT_EQ(shot->Half(centre, true), card->first) << "the left half of the centre card";
+    }
+    if (!rightCovered) {
+        EXPECT_EQ(shot->Half(centre, false), card->second) << "the right half of the centre card";
+    }
     for (const int slot : {1, 2, 3, 5, 6, 7})
-        EXPECT_TRUE(shot.Face(HumanSlot(slot)).has_value()) << "slot " << slot;
+        EXPECT_TRUE(shot->Face(HumanSlot(slot)).has_value()) << "slot " << slot;
 }
 
 TEST_F(EndToEnd, F2DealsAfreshInTheMiddleOfAGame)
