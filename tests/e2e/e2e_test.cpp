@@ -108,8 +108,13 @@ TEST_F(EndToEnd, PassLetsComputer1Lead)
     Start();
     ASSERT_TRUE(WaitFor([&] { return Shot().PassEnabled(); })) << "\"Pass\" is not enabled on the human's turn";
     ClickPass();
-    ASSERT_TRUE(WaitFor([&] { return Shot().Face(CentrePlace()).has_value(); })) << "Computer1 did not lead";
-    const FieldShot shot = Shot();
+    // Computer2 follows a second later and may cover one half of the lead before the first look.
+    std::optional<FieldShot> led;
+    ASSERT_TRUE(WaitFor([&] {
+        led = Shot();
+        return led->Half(CentrePlace(), true).has_value() || led->Half(CentrePlace(), false).has_value();
+    })) << "Computer1 did not lead";
+    const FieldShot& shot = *led;
     int played = 0;
     for (int slot = 1; slot <= 7; ++slot) {
         played += shot.Ground(Computer1Slot(slot)) ? 1 : 0;
@@ -183,16 +188,26 @@ TEST_F(EndToEnd, TheTailQuestionAnsweredOneThenTwo)
             }
             desktop->Key(QStringLiteral("Return"));
             ASSERT_TRUE(WaitFor([&] { return !desktop->Find(QStringLiteral("Choose tail")).has_value(); }));
-            const int leftBefore = chain.LeftCount();
-            const int rightBefore = chain.RightCount();
+            const auto count = [&] { return left ? chain.LeftCount() : chain.RightCount(); };
+            const int before = count();
+            std::optional<FieldShot> after;
             ASSERT_TRUE(WaitFor([&] {
-                chain.Look(Shot());
-                return chain.LeftCount() + chain.RightCount() == leftBefore + rightBefore + 1;
-            })) << "the card did not join the chain";
-            EXPECT_EQ(chain.LeftCount(), leftBefore + (left ? 1 : 0)) << "answer " << (left ? 1 : 2);
-            // The card's other half is the new open value of the end it joined.
+                after = Shot();
+                chain.Look(*after);
+                return after->Ground(HumanSlot(slot)) && count() > before;
+            })) << "answer " << (left ? 1 : 2) << ": the card did not join that end";
+            // Computer1 moves at the first tick after the answer, which may come before the first
+            // look: then its card lies on the open half of the human's card, matching it.
+            const int joined = count() - before;
+            ASSERT_LE(joined, 2) << "answer " << (left ? 1 : 2);
+            const int matched = left ? tails->first : tails->second;
             const int open = left ? tails->second : tails->first;
-            EXPECT_EQ(chain.Tails(Shot()), (Pips{open, open})) << "answer " << (left ? 1 : 2);
+            EXPECT_EQ(chain.HalfOf(*after, left, before + 1, false), matched) << "answer " << (left ? 1 : 2);
+            // The card's other half is the new open value of the end it joined.
+            EXPECT_EQ(joined == 1 ? chain.HalfOf(*after, left, before + 1, true)
+                                  : chain.HalfOf(*after, left, before + 2, false),
+                      open)
+                << "answer " << (left ? 1 : 2);
             ++answered;
         }
         if (answered < 2) {
