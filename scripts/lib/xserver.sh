@@ -57,11 +57,16 @@ shift_without_notice() {
 
 # date_shift_env SHIFT: the environment that moves a program's date by SHIFT with libfaketime, for
 # `env $(date_shift_env +1d) PROGRAM &`, so that $! is the program itself. A sanitized build
-# accepts the preloaded library before its own runtime.
+# accepts the preloaded library before its own runtime. When the caller itself runs under a
+# relative shift of whole days, SHIFT counts from the caller's day, as day_shift and
+# shift_without_notice do: the program's FAKETIME replaces the caller's, so the two are added.
 date_shift_env() {
-    local library
+    local library shift=$1
     library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
     [[ -n $library ]] || { echo "libfaketime is missing: run scripts/install-deps.sh" >&2; return 1; }
-    echo "LD_PRELOAD=$library FAKETIME=$1 FAKETIME_DONT_FAKE_MONOTONIC=1" \
+    if [[ ${FAKETIME:-} =~ ^[+-][0-9]+d$ && $shift =~ ^[+-][0-9]+d$ ]]; then
+        shift=$(printf '%+dd' $((${FAKETIME%d} + ${shift%d})))
+    fi
+    echo "LD_PRELOAD=$library FAKETIME=$shift FAKETIME_DONT_FAKE_MONOTONIC=1" \
         "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 }
