@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up as a desktop sees it: starts a program and times it until the X server maps a
-// top-level window of the given width, then lets it settle, reads its peak resident memory and
-// ends it. The program gets this helper's environment.
+// top-level window of the given width, and reads the CPU time all its threads used by then; lets
+// it settle, reads its peak resident memory and ends it. The program gets this helper's
+// environment.
 //   bench_launch_to_map WIDTH SETTLE_MS PROGRAM [ARGUMENT ...]
-// Prints "map_ms=<launch to map> peak_rss_kib=<peak>"; exits 1 when no such window maps.
+// Prints "map_ms=<launch to map> map_cpu_ms=<CPU by then> peak_rss_kib=<peak>"; exits 1 when no
+// such window maps.
 #include <X11/Xlib.h>
 
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -43,6 +46,20 @@ long PeakResidentKiB(pid_t pid)
         status.ignore(4096, '\n');
     }
     return -1;
+}
+
+// Run time of all the threads of a stopped process: a running thread's figure lags behind.
+double CpuMilliseconds(pid_t pid)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    double nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double run = 0;
+        schedstat >> run;
+        nanoseconds += run;
+    }
+    return nanoseconds / 1e6;
 }
 
 void End(pid_t pid)
@@ -112,11 +129,15 @@ int main(int argc, char* argv[])
         End(pid);
         return 1;
     }
+    kill(pid, SIGSTOP);
+    waitpid(pid, nullptr, WUNTRACED);
+    const double cpu = CpuMilliseconds(pid);
+    kill(pid, SIGCONT);
     // The first paint and what follows it belong to the start-up's memory.
     std::this_thread::sleep_for(std::chrono::milliseconds(settle));
     const long peak = PeakResidentKiB(pid);
     End(pid);
     XCloseDisplay(display);
-    std::printf("map_ms=%.2f peak_rss_kib=%ld\n", mapped, peak);
+    std::printf("map_ms=%.2f map_cpu_ms=%.2f peak_rss_kib=%ld\n", mapped, cpu, peak);
     return 0;
 }

@@ -5,7 +5,8 @@
 # interleaved pairs after a warm-up:
 # - launch to map: from starting the program until the X server reports its 886-wide main window
 #   mapped, timed from outside by bench_launch_to_map on the real program (app/tessarin) and on
-#   the reference; then, once settled, each one's peak resident memory;
+#   the reference, and the CPU time all the program's threads used by then (steadier than the
+#   wall clock on a busy machine); then, once settled, each one's peak resident memory;
 # - first paint: from entering main to the first paint of the main window (FirstPaintProbe), and
 #   the CPU time used by then, of bench_game_window (the real window, started as the program
 #   starts it) and bench_reference_window.
@@ -32,10 +33,10 @@ shift=$(shift_without_notice)
 read -r -a dated <<<"$(date_shift_env "$shift")"
 launch=(env "${dated[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime")
 
-# Prints "map-milliseconds peak-KiB" of one launch.
+# Prints "map-milliseconds map-CPU-milliseconds peak-KiB" of one launch.
 map_once() {
     "${launch[@]}" "$build/bench/bench_launch_to_map" 886 "$settle" "$@" |
-        sed -n 's/^map_ms=\([0-9.]*\) peak_rss_kib=\([0-9]*\)$/\1 \2/p' || true
+        sed -n 's/^map_ms=\([0-9.]*\) map_cpu_ms=\([0-9.]*\) peak_rss_kib=\([0-9]*\)$/\1 \2 \3/p' || true
 }
 
 # Prints "milliseconds cpu-milliseconds" of one start-up to the first paint.
@@ -44,7 +45,8 @@ paint_once() {
         sed -n 's/^startup_ms=\([0-9.]*\) cpu_ms=\([0-9.]*\) peak_rss_kib=[0-9]*$/\1 \2/p' || true
 }
 
-# One pair of each figure: "game-map game-KiB ref-map ref-KiB game-paint game-CPU ref-paint ref-CPU".
+# One pair of each figure: "game-map game-map-CPU game-KiB ref-map ref-map-CPU ref-KiB game-paint
+# game-paint-CPU ref-paint ref-paint-CPU".
 pair() {
     local first=$1 game_map reference_map game_paint reference_paint
     if ((first)); then

@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tessarin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Reads one pair a line: "game-map game-KiB ref-map ref-KiB game-paint game-CPU ref-paint ref-CPU".
+# Reads one pair a line: "game-map game-map-CPU game-KiB ref-map ref-map-CPU ref-KiB game-paint
+# game-paint-CPU ref-paint ref-paint-CPU" (milliseconds and KiB).
 # Prints each pair with its ratios, then for each figure the medians with min-max, and the pair
 # ratios' median with their quartiles and min-max.
 
@@ -31,20 +32,21 @@ function summary(name, unit, scale, game, reference, ratios,    g, r, q) {
 }
 
 BEGIN {
-    printf "%4s  %8s %8s %6s  %8s %8s %6s  %8s %8s %6s  %8s %8s %6s\n", "pair",
-        "game map", "ref map", "ratio", "game 1st", "ref 1st", "ratio",
+    printf "%4s  %8s %8s %6s  %8s %8s %6s  %8s %8s %6s  %8s %8s %6s  %8s %8s %6s\n", "pair",
+        "game map", "ref map", "ratio", "game CPU", "ref CPU", "ratio", "game 1st", "ref 1st", "ratio",
         "game CPU", "ref CPU", "ratio", "game MiB", "ref MiB", "ratio"
 }
 
-NF == 8 {
+NF == 10 {
     n++
-    gm[n] = $1; gk[n] = $2; rm[n] = $3; rk[n] = $4; gp[n] = $5; gc[n] = $6; rp[n] = $7; rc[n] = $8
-    mr[n] = $1 / $3; kr[n] = $2 / $4; pr[n] = $5 / $7; cr[n] = $6 / $8
-    printf "%4d  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f\n", n,
-        $1, $3, mr[n], $5, $7, pr[n], $6, $8, cr[n], $2 / 1024, $4 / 1024, kr[n]
+    gm[n] = $1; gmc[n] = $2; gk[n] = $3; rm[n] = $4; rmc[n] = $5; rk[n] = $6
+    gp[n] = $7; gpc[n] = $8; rp[n] = $9; rpc[n] = $10
+    mr[n] = $1 / $4; mcr[n] = $2 / $5; kr[n] = $3 / $6; pr[n] = $7 / $9; pcr[n] = $8 / $10
+    printf "%4d  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f\n", n,
+        $1, $4, mr[n], $2, $5, mcr[n], $7, $9, pr[n], $8, $10, pcr[n], $3 / 1024, $6 / 1024, kr[n]
 }
 
-NF != 8 { failed++ }
+NF != 10 { failed++ }
 
 END {
     if (n == 0) {
@@ -52,8 +54,9 @@ END {
         exit 1
     }
     summary("launch to map", "ms", 1, gm, rm, mr)
+    summary("CPU to map", "ms", 1, gmc, rmc, mcr)
     summary("first paint", "ms", 1, gp, rp, pr)
-    summary("CPU to paint", "ms", 1, gc, rc, cr)
+    summary("CPU to paint", "ms", 1, gpc, rpc, pcr)
     summary("peak RSS", "MiB", 1024, gk, rk, kr)
     if (failed)
         printf "%d pair(s) failed to report\n", failed
