@@ -9,7 +9,7 @@
 #include "FixedDayClock.h"
 #include "ProcessFigures.h"
 #include "app/AppLifetime.h"
-#include "assets/Assets.h"
+#include "app/DeferredAppIcon.h"
 #include "game/frmMain.h"
 #include "platform/ClockRandom.h"
 #include "score/Module1.h"
@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
-    InstallAppIcon();
+    DeferredAppIcon icon;
     AppLifetime lifetime;
 
     auto* window = new frmMain(module, clock, random);
