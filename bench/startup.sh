@@ -35,14 +35,18 @@ launch=(env "${dated[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime")
 
 # Prints "map-milliseconds map-CPU-milliseconds peak-KiB" of one launch.
 map_once() {
-    "${launch[@]}" "$build/bench/bench_launch_to_map" 886 "$settle" "$@" |
-        sed -n 's/^map_ms=\([0-9.]*\) map_cpu_ms=\([0-9.]*\) peak_rss_kib=\([0-9]*\)$/\1 \2 \3/p' || true
+    local output
+    output=$("${launch[@]}" "$build/bench/bench_launch_to_map" 886 "$settle" "$@") || true
+    sed -n 's/^map_ms=\([0-9.]*\) map_cpu_ms=\([0-9.]*\) peak_rss_kib=\([0-9]*\)$/\1 \2 \3/p' <<<"$output" |
+        grep . || echo "launch to map of ${*##*/} gave no figure: ${output:-nothing}" >&2
 }
 
 # Prints "milliseconds cpu-milliseconds" of one start-up to the first paint.
 paint_once() {
-    "${launch[@]}" "$1" startup 2>/dev/null |
-        sed -n 's/^startup_ms=\([0-9.]*\) cpu_ms=\([0-9.]*\) peak_rss_kib=[0-9]*$/\1 \2/p' || true
+    local output
+    output=$("${launch[@]}" "$1" startup) || true
+    sed -n 's/^startup_ms=\([0-9.]*\) cpu_ms=\([0-9.]*\) peak_rss_kib=[0-9]*$/\1 \2/p' <<<"$output" |
+        grep . || echo "first paint of ${1##*/} gave no figure: ${output:-nothing}" >&2
 }
 
 # One pair of each figure: "game-map game-map-CPU game-KiB ref-map ref-map-CPU ref-KiB game-paint
