@@ -1,5 +1,5 @@
 #include "app/AppLifetime.h"
-#include "assets/Assets.h"
+#include "app/DeferredAppIcon.h"
 #include "game/frmMain.h"
 #include "platform/ClockRandom.h"
 #include "platform/SystemClock.h"
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
-    tessarin::InstallAppIcon();
+    tessarin::DeferredAppIcon icon;
     tessarin::AppLifetime lifetime;
 
     auto* window = new tessarin::frmMain(module, clock, random);

@@ -24,7 +24,7 @@ QIcon AppIcon()
 {
     InitAssets();
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : AppIconSizes)
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }
@@ -32,6 +32,10 @@ QIcon AppIcon()
 void InstallAppIcon()
 {
     QGuiApplication::setWindowIcon(AppIcon());
+}
+
+void NameDesktopEntry()
+{
     QGuiApplication::setDesktopFileName(AppId);
 }
 

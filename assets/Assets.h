@@ -15,10 +15,18 @@ inline const QString AppId = QStringLiteral("io.github.tessarin.Tessarin");
 // Registers the compiled-in pictures; safe to call more than once. Call before using the paths.
 void InitAssets();
 
-// The program's icon: the square renderings of the card, for every size the window system asks.
+// The sizes of the running program's icon, those a title bar, task bar or window switcher shows.
+// The desktop's icon theme also has 128 and 256 (installed, not compiled in): every window sends
+// its icon to the X server, and large sizes would cost each window's start.
+inline constexpr int AppIconSizes[] = {16, 24, 32, 48, 64};
+
+// The program's icon: the square renderings of the card at AppIconSizes.
 QIcon AppIcon();
 
-// Gives every window of the application the icon, and names the desktop entry it belongs to.
+// Gives every window of the application the icon.
 void InstallAppIcon();
+
+// Names the desktop entry the program's windows belong to; call before the first window.
+void NameDesktopEntry();
 
 }  // namespace tessarin

@@ -1,5 +1,5 @@
-// The real main window built from the program's libraries, as the program starts it, with a
-// clock that shows no notice. Modes:
+// The real main window built from the program's libraries, started as app/main.cpp starts it
+// (icon included), with a clock that shows no notice. Modes:
 //   startup          print start-up time to the first paint and peak memory, then quit
 //   idle             the same, then end the game and keep running (prints "ready")
 //   ticking          the same, then keep the dealt game running (prints "ready")
@@ -9,6 +9,7 @@
 #include "FixedDayClock.h"
 #include "ProcessFigures.h"
 #include "app/AppLifetime.h"
+#include "app/DeferredAppIcon.h"
 #include "game/frmMain.h"
 #include "platform/ClockRandom.h"
 #include "score/Module1.h"
@@ -87,6 +88,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
+    DeferredAppIcon icon;
     AppLifetime lifetime;
 
     auto* window = new frmMain(module, clock, random);

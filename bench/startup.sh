@@ -1,47 +1,77 @@
 #!/usr/bin/env bash
-# Start-up (entering main to the first paint, wall clock and CPU time) and peak resident memory
-# of the game window against the reference window, run alternately in pairs after a warm-up,
-# under Xvfb and under the offscreen platform. Prints every pair, the medians with min-max, and
-# the ratios. CPU time is all the process used up to the first paint: loading before main and
-# every thread.
-# Usage: bench/startup.sh [build dir]   (PAIRS, default 10; WARMUP, default 2)
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Start-up of the game against the reference window (bench/ReferenceWindow), in one Xvfb, in
+# interleaved pairs after a warm-up:
+# - launch to map: from starting the program until the X server reports its 886-wide main window
+#   mapped, timed from outside by bench_launch_to_map on the real program (app/tessarin) and on
+#   the reference, and the CPU time all the program's threads used by then (steadier than the
+#   wall clock on a busy machine); then, once settled, each one's peak resident memory;
+# - first paint: from entering main to the first paint of the main window (FirstPaintProbe), and
+#   the CPU time used by then, of bench_game_window (the real window, started as the program
+#   starts it) and bench_reference_window.
+# Every program runs with the date moved as scripts/lib/xserver.sh moves it to keep the notice
+# away, the reference too, so both pay for the same preloaded library. Prints every pair, then
+# for each figure the medians with min-max and the spread of the ratios.
+# Usage: bench/startup.sh [build dir]   (PAIRS, default 20; WARMUP, default 2; SETTLE_MS, default 500)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build-bench}
-pairs=${PAIRS:-10}
+pairs=${PAIRS:-20}
 warmup=${WARMUP:-2}
+settle=${SETTLE_MS:-500}
 source "$here/../scripts/lib/xserver.sh"
 
-# Prints "milliseconds cpu-milliseconds KiB" of one start-up.
-run_once() {
-    local program=$1 platform=$2 output
-    output=$(QT_QPA_PLATFORM=$platform "$build/bench/$program" startup 2>/dev/null)
-    sed -n 's/^startup_ms=\([0-9.]*\) cpu_ms=\([0-9.]*\) peak_rss_kib=\([0-9]*\)$/\1 \2 \3/p' <<<"$output"
+runtime=$(mktemp -d)
+finish() {
+    xserver_stop
+    rm -rf "$runtime"
 }
-
-measure() {
-    local platform=$1 pair game reference
-    for _ in $(seq "$warmup"); do
-        run_once bench_game_window "$platform" >/dev/null
-        run_once bench_reference_window "$platform" >/dev/null
-    done
-    for pair in $(seq "$pairs"); do
-        # Alternate which goes first so that drift of the machine falls on both alike.
-        if ((pair % 2)); then
-            game=$(run_once bench_game_window "$platform")
-            reference=$(run_once bench_reference_window "$platform")
-        else
-            reference=$(run_once bench_reference_window "$platform")
-            game=$(run_once bench_game_window "$platform")
-        fi
-        echo "$game $reference"
-    done | awk -v platform="$platform" -f "$here/startup_summary.awk"
-}
-
+trap finish EXIT
 xserver_start
-trap xserver_stop EXIT
-echo "== start-up under Xvfb ($DISPLAY), $pairs pairs after $warmup warm-up runs each =="
-measure xcb
-echo
-echo "== start-up under the offscreen platform, $pairs pairs after $warmup warm-up runs each =="
-measure offscreen
+shift=$(shift_without_notice)
+read -r -a dated <<<"$(date_shift_env "$shift")"
+launch=(env "${dated[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime")
+
+# Prints "map-milliseconds map-CPU-milliseconds peak-KiB" of one launch.
+map_once() {
+    local output
+    output=$("${launch[@]}" "$build/bench/bench_launch_to_map" 886 "$settle" "$@") || true
+    sed -n 's/^map_ms=\([0-9.]*\) map_cpu_ms=\([0-9.]*\) peak_rss_kib=\([0-9]*\)$/\1 \2 \3/p' <<<"$output" |
+        grep . || echo "launch to map of ${*##*/} gave no figure: ${output:-nothing}" >&2
+}
+
+# Prints "milliseconds cpu-milliseconds" of one start-up to the first paint.
+paint_once() {
+    local output
+    output=$("${launch[@]}" "$1" startup) || true
+    sed -n 's/^startup_ms=\([0-9.]*\) cpu_ms=\([0-9.]*\) peak_rss_kib=[0-9]*$/\1 \2/p' <<<"$output" |
+        grep . || echo "first paint of ${1##*/} gave no figure: ${output:-nothing}" >&2
+}
+
+# One pair of each figure: "game-map game-map-CPU game-KiB ref-map ref-map-CPU ref-KiB game-paint
+# game-paint-CPU ref-paint ref-paint-CPU".
+pair() {
+    local first=$1 game_map reference_map game_paint reference_paint
+    if ((first)); then
+        game_map=$(map_once "$build/app/tessarin")
+        reference_map=$(map_once "$build/bench/bench_reference_window" ticking)
+        game_paint=$(paint_once "$build/bench/bench_game_window")
+        reference_paint=$(paint_once "$build/bench/bench_reference_window")
+    else
+        reference_map=$(map_once "$build/bench/bench_reference_window" ticking)
+        game_map=$(map_once "$build/app/tessarin")
+        reference_paint=$(paint_once "$build/bench/bench_reference_window")
+        game_paint=$(paint_once "$build/bench/bench_game_window")
+    fi
+    echo "$game_map $reference_map $game_paint $reference_paint"
+}
+
+echo "== start-up under Xvfb ($DISPLAY), date shift $shift (today $(date +%F)), $pairs pairs after $warmup warm-up pairs =="
+for _ in $(seq "$warmup"); do
+    pair 1 >/dev/null
+done
+for number in $(seq "$pairs"); do
+    # Alternate which goes first so that drift of the machine falls on both alike.
+    pair $((number % 2))
+done | awk -f "$here/startup_summary.awk"

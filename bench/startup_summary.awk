@@ -1,47 +1,62 @@
-# Reads one pair a line: "game_ms game_cpu_ms game_kib reference_ms reference_cpu_ms reference_kib".
-# Prints each pair with its ratios, then the medians with min-max and the ratios of the medians.
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Reads one pair a line: "game-map game-map-CPU game-KiB ref-map ref-map-CPU ref-KiB game-paint
+# game-paint-CPU ref-paint ref-paint-CPU" (milliseconds and KiB).
+# Prints each pair with its ratios, then for each figure the medians with min-max, and the pair
+# ratios' median with their quartiles and min-max.
 
-function median(values, n,    sorted, i, j, t) {
+function sort(values, n, sorted,    i, j, t) {
     for (i = 1; i <= n; i++)
         sorted[i] = values[i]
     for (i = 2; i <= n; i++)
         for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) {
             t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t
         }
-    low = sorted[1]
-    high = sorted[n]
-    return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
 }
 
-function summary(name, unit, scale, game, reference, ratios,    g, glo, ghi, r, rlo, rhi) {
-    g = median(game, n); glo = low; ghi = high
-    r = median(reference, n); rlo = low; rhi = high
-    printf "%-9s game %.1f %s (%.1f-%.1f), reference %.1f %s (%.1f-%.1f): ratio of medians %.3f, median of pair ratios %.3f\n",
-        name, g / scale, unit, glo / scale, ghi / scale, r / scale, unit, rlo / scale, rhi / scale, g / r, median(ratios, n)
+# The q-quantile of sorted[1..n], interpolated between neighbours.
+function quantile(sorted, n, q,    position, below) {
+    position = 1 + (n - 1) * q
+    below = int(position)
+    return below >= n ? sorted[n] : sorted[below] + (position - below) * (sorted[below + 1] - sorted[below])
+}
+
+function summary(name, unit, scale, game, reference, ratios,    g, r, q) {
+    sort(game, n, g); sort(reference, n, r); sort(ratios, n, q)
+    printf "%-13s game %7.1f %s (%.1f-%.1f), reference %7.1f %s (%.1f-%.1f)\n", name,
+        quantile(g, n, 0.5) / scale, unit, g[1] / scale, g[n] / scale,
+        quantile(r, n, 0.5) / scale, unit, r[1] / scale, r[n] / scale
+    printf "%-13s ratio: median of %d pairs %.3f, quartiles %.3f-%.3f, min-max %.3f-%.3f; ratio of medians %.3f\n", "",
+        n, quantile(q, n, 0.5), quantile(q, n, 0.25), quantile(q, n, 0.75), q[1], q[n],
+        quantile(g, n, 0.5) / quantile(r, n, 0.5)
 }
 
 BEGIN {
-    printf "%4s  %9s %9s %6s  %9s %9s %6s  %9s %9s %6s\n", "pair", "game ms", "ref ms", "ratio",
+    printf "%4s  %8s %8s %6s  %8s %8s %6s  %8s %8s %6s  %8s %8s %6s  %8s %8s %6s\n", "pair",
+        "game map", "ref map", "ratio", "game CPU", "ref CPU", "ratio", "game 1st", "ref 1st", "ratio",
         "game CPU", "ref CPU", "ratio", "game MiB", "ref MiB", "ratio"
 }
 
-NF == 6 {
+NF == 10 {
     n++
-    gm[n] = $1; gc[n] = $2; gk[n] = $3; rm[n] = $4; rc[n] = $5; rk[n] = $6
-    mr[n] = $1 / $4; cr[n] = $2 / $5; kr[n] = $3 / $6
-    printf "%4d  %9.1f %9.1f %6.3f  %9.1f %9.1f %6.3f  %9.1f %9.1f %6.3f\n",
-        n, $1, $4, mr[n], $2, $5, cr[n], $3 / 1024, $6 / 1024, kr[n]
+    gm[n] = $1; gmc[n] = $2; gk[n] = $3; rm[n] = $4; rmc[n] = $5; rk[n] = $6
+    gp[n] = $7; gpc[n] = $8; rp[n] = $9; rpc[n] = $10
+    mr[n] = $1 / $4; mcr[n] = $2 / $5; kr[n] = $3 / $6; pr[n] = $7 / $9; pcr[n] = $8 / $10
+    printf "%4d  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f\n", n,
+        $1, $4, mr[n], $2, $5, mcr[n], $7, $9, pr[n], $8, $10, pcr[n], $3 / 1024, $6 / 1024, kr[n]
 }
 
-NF != 6 { failed++ }
+NF != 10 { failed++ }
 
 END {
     if (n == 0) {
         print "no complete pair"
         exit 1
     }
-    summary("start-up", "ms", 1, gm, rm, mr)
-    summary("CPU", "ms", 1, gc, rc, cr)
+    summary("launch to map", "ms", 1, gm, rm, mr)
+    summary("CPU to map", "ms", 1, gmc, rmc, mcr)
+    summary("first paint", "ms", 1, gp, rp, pr)
+    summary("CPU to paint", "ms", 1, gpc, rpc, pcr)
     summary("peak RSS", "MiB", 1024, gk, rk, kr)
     if (failed)
         printf "%d pair(s) failed to report\n", failed

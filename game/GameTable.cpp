@@ -356,8 +356,11 @@ void GameTable::Timer1_Timer()
     if (ModalOpen() || tickRunning_ || !timerEnabled_)
         return;
     tickRunning_ = true;
-    view_.SetPassEnabled(false);
     const std::int32_t turn = state_.Turn;
+    // "Pass" is told once a tick: turned off and on again on the human's turn, an unchanged
+    // button would be repainted every second.
+    if (turn != Human)
+        view_.SetPassEnabled(false);
     if (turn == Human) {
         view_.SetStatusCaption("Status: Your Turn");
         view_.SetPassEnabled(true);

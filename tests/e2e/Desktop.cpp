@@ -134,6 +134,38 @@ std::optional<TopWindow> Desktop::Find(const QString& name) const
     return std::nullopt;
 }
 
+std::vector<QImage> Desktop::Icons(unsigned long window) const
+{
+    std::vector<QImage> icons;
+    const Atom netIcon = XInternAtom(display_, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, window, netIcon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) != Success ||
+        data == nullptr)
+        return icons;
+    // Width, height, then that many ARGB pixels, for each picture; Xlib hands 32-bit items as longs.
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; format == 32 && at + 2 <= count;) {
+        const auto width = static_cast<int>(items[at]);
+        const auto height = static_cast<int>(items[at + 1]);
+        at += 2;
+        if (width <= 0 || height <= 0 || count - at < static_cast<unsigned long>(width) * static_cast<unsigned long>(height))
+            break;
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                icon.setPixel(x, y, static_cast<QRgb>(items[at++]));
+        }
+        icons.push_back(icon);
+    }
+    XFree(data);
+    return icons;
+}
+
 void Desktop::Xdotool(const QStringList& arguments) const
 {
     QProcess xdotool;

@@ -115,6 +115,27 @@ std::vector<TopWindow> EndToEnd::Boxes() const
     return boxes;
 }
 
+void EndToEnd::ExpectAppIcon(unsigned long window, const char* what) const
+{
+    std::vector<QImage> icons;
+    // The main window gets its icon just after it first shows.
+    WaitFor([&] { return !(icons = desktop->Icons(window)).empty(); });
+    std::vector<int> sizes;
+    for (const QImage& icon : icons)
+        sizes.push_back(icon.width());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64})) << what;
+    for (const QImage& icon : icons) {
+        const QImage theme(QStringLiteral(TESSARIN_ASSETS_DIR "/icons/hicolor/%1x%1/apps/io.github.tessarin.Tessarin.png")
+                               .arg(icon.width()));
+        ASSERT_FALSE(theme.isNull()) << icon.width();
+        EXPECT_EQ(icon.height(), icon.width()) << what;
+        // Premultiplied, every fully transparent pixel is alike, whatever colour it was given.
+        EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  theme.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << what << ", " << icon.width() << " px";
+    }
+}
+
 void EndToEnd::GameMenu(bool exit) const
 {
     // The menu bar's first title; its menu opens as a window of its own below it.

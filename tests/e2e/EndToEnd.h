@@ -43,6 +43,8 @@ protected:
     // Windows of the program other than the main window named like it: its message boxes.
     std::vector<TopWindow> Boxes() const;
     bool ScoreShown() const { return desktop->Find(QStringLiteral("Score")).has_value(); }
+    // Fails unless the window carries the program's icon: the icon theme's pictures of 16 to 64 px.
+    void ExpectAppIcon(unsigned long window, const char* what) const;
 
     void ClickField(QPointF field, int button = 1) const { desktop->Click(OnScreen(field), button); }
     void ClickPass() const { desktop->Click(OnScreen({518 + 40, 510 + 12})); }

@@ -181,6 +181,9 @@ TEST_F(EndToEnd, TheTailQuestionAnsweredOneThenTwo)
             ClickField(HumanSlot(slot).center());
             ASSERT_TRUE(WaitFor([&] { return desktop->Find(QStringLiteral("Choose tail")).has_value(); }))
                 << "no question for " << tails->first << "-" << tails->second;
+            const std::optional<TopWindow> question = desktop->Find(QStringLiteral("Choose tail"));
+            ASSERT_TRUE(question.has_value());
+            ExpectAppIcon(question->id, "input box");
             const bool left = answered == 0;
             if (!left) {
                 desktop->Key(QStringLiteral("ctrl+a"));

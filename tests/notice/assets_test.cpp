@@ -37,27 +37,37 @@ TEST(Assets, IconIsTheLyingFiveFiveCardInBlackOnWhite)
     EXPECT_TRUE(white(16, 4) && white(48, 4) && white(4, 16));                   // face
 }
 
+QString ThemeIconPath(int size)
+{
+    return QStringLiteral(TESSARIN_ASSETS_DIR "/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
+}
+
 // The committed pictures are what the tool draws; the icon has no text, so it is drawn alike
-// everywhere. (The notice picture's lettering depends on the fonts installed.)
+// everywhere. (The notice picture's lettering depends on the fonts installed.) The desktop's
+// icon theme gets every size from 16 to 256.
 TEST(Assets, CommittedIconsAreTheToolsDrawings)
 {
     InitAssets();
     EXPECT_EQ(Argb(QImage(IconPicturePath)), Argb(tools::DrawCardIcon(64)));
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QImage committed(QStringLiteral(":/icons/%1.png").arg(size));
+        const QImage committed(ThemeIconPath(size));
+        ASSERT_FALSE(committed.isNull()) << size;
         EXPECT_EQ(Argb(committed), Argb(tools::DrawSquareIcon(size))) << size;
     }
     EXPECT_EQ(tools::DrawNotice().size(), QSize(997, 271));
 }
 
+// The running program's icon holds the theme's pictures up to 64 px, the sizes windows show.
 TEST(Assets, TheApplicationIconServesEveryWindow)
 {
     InstallAppIcon();
+    NameDesktopEntry();
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize& size : sizes)
+        EXPECT_EQ(Argb(icon.pixmap(size).toImage()), Argb(QImage(ThemeIconPath(size.width())))) << size.width();
     EXPECT_EQ(QGuiApplication::desktopFileName(), AppId);
     // A window without an icon of its own, as every window of the program, shows the program's.
     const QWidget window;

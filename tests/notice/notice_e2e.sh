@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end, in a real X server: started on the 10th of the month the program shows the notice
-# window first, 1001 x 275, centred, left out of the task bar; a real click on its "X" lets the
-# main window "Tessarin" appear with a game dealt. Started on the 11th it shows no notice.
+# window first, 1001 x 275, centred, left out of the task bar, with the program's icon; a real
+# click on its "X" lets the main window "Tessarin" appear with a game dealt. Started on the 11th
+# it shows no notice.
 #   notice_e2e.sh PATH_TO_TESSARIN
 set -euo pipefail
 program="$1"
@@ -89,6 +90,10 @@ xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "noti
 import -window "$id" "$work/notice.png"
 spread="$(convert "$work/notice.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)"
 awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the notice shows no picture (spread $spread)"
+# The program's icon comes just after its first window has shown; here that is the notice.
+has_icon() { xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (64 x 64)'; }
+for _ in $(seq 50); do has_icon && break; sleep 0.1; done
+has_icon || fail "the notice carries no icon"
 
 # A real click on "X": 24, 16, 33 x 25 inside the window.
 xdotool mousemove $((x + 40)) $((y + 28)) click 1

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordingSurface.h"
+#include "ScriptedView.h"
+#include "SeededRandom.h"
+#include "game/GameTable.h"
+#include "game/GameView.h"
+#include "score/Module1.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessarin::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Every call the table makes on the window, in order, e.g. "pass on", "status Status: Your Turn".
+class CallLogView final : public GameView {
+public:
+    void SetStatusCaption(std::string_view caption) override { calls.push_back("status " + std::string(caption)); }
+    void SetLeftTailCaption(std::string_view caption) override { calls.push_back("left " + std::string(caption)); }
+    void SetRightTailCaption(std::string_view caption) override { calls.push_back("right " + std::string(caption)); }
+    void SetPassEnabled(bool enabled) override { calls.push_back(enabled ? "pass on" : "pass off"); }
+    void SetTimerEnabled(bool enabled) override { calls.push_back(enabled ? "timer on" : "timer off"); }
+    void ShowScore() override { calls.emplace_back("score"); }
+
+    std::vector<std::string> calls;
+};
+
+class TickViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        table.Startup();
+        view.calls.clear();
+    }
+
+    RecordingSurface surface;
+    CallLogView view;
+    ScriptedPrompter prompter;
+    Module1 module;
+    SeededRandom random{7};
+    GameTable table{view, prompter, surface, module, random};
+};
+
+// A tick on the human's turn tells the window its final state once; nothing is turned off and on
+// again, which would repaint an unchanged button every second while the human thinks.
+TEST_F(TickViewTest, TheHumansTicksTellTheWindowOnceEach)
+{
+    for (int tick = 1; tick <= 3; ++tick) {
+        table.Timer1_Timer();
+        EXPECT_THAT(view.calls, ElementsAre("status Status: Your Turn", "pass on")) << "tick " << tick;
+        view.calls.clear();
+    }
+}
+
+// A computer's tick turns "Pass" off before it moves, so a box the move opens finds it off.
+TEST_F(TickViewTest, AComputersTickTurnsPassOffBeforeItsMoveOpensABox)
+{
+    GameState& state = table.State();
+    for (int slot = 2; slot <= 7; ++slot)
+        state.Hand(2, slot).InHand = false;
+    const HandSlot last = state.Hand(2, 1);
+    state.LeftTail = last.Left;
+    state.RightTail = last.Left;
+    table.cmdPass_Click();
+    std::vector<std::string> seenByTheBox;
+    prompter.whileOpen = [&] { seenByTheBox = view.calls; };
+    table.Timer1_Timer();
+    EXPECT_THAT(prompter.messages, ElementsAre("Computer1 won"));
+    ASSERT_GE(seenByTheBox.size(), 2U);
+    EXPECT_EQ(seenByTheBox[0], "pass off");
+    EXPECT_EQ(seenByTheBox[1], "status Status: Computer1");
+}
+
+}  // namespace
+}  // namespace tessarin::testing
