@@ -16,8 +16,8 @@ class Random;
 class Surface;
 struct Module1;
 
-// The game table: the state of the game in progress and every procedure and handler that works
-// on it. It reaches the window only through GameView, Prompter and the field Surface.
+// The game table: the state of the game in progress, the turn cycle and the handlers of the
+// window's events. It reaches the window only through GameView, Prompter and the field Surface.
 class GameTable {
 public:
     GameTable(GameView& view, Prompter& prompter, Surface& field, Module1& module, Random& random);
@@ -62,8 +62,10 @@ private:
     void SetTimer(bool enabled);
     void HandOnTurn();
     void ReplaceBoard();
-    bool Fits(std::uint8_t left, std::uint8_t right) const;
-    bool HumanHasFittingCard() const;
+    void StartChain(std::uint8_t left, std::uint8_t right);
+    void JoinEnd(std::int32_t end, std::uint8_t left, std::uint8_t right);
+    // Takes the card out of its hand's picture and draws it in the chain.
+    void MoveToChain(std::uint8_t left, std::uint8_t right, CardValues drawn, float x, float y, std::int32_t orientation);
 
     GameView& view_;
     Surface& field_;
