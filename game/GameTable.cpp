@@ -82,6 +82,18 @@ private:
     GameTable& table_;
 };
 
+// Tells the view once the handler that made it is done.
+class GameTable::ChangeNotice {
+public:
+    explicit ChangeNotice(GameTable& table) : table_(table) {}
+    ~ChangeNotice() { table_.view_.TableChanged(); }
+    ChangeNotice(const ChangeNotice&) = delete;
+    ChangeNotice& operator=(const ChangeNotice&) = delete;
+
+private:
+    GameTable& table_;
+};
+
 GameTable::GameTable(GameView& view, Prompter& prompter, Surface& field, Module1& module, Random& random)
     : view_(view),
       field_(field),
@@ -96,6 +108,7 @@ GameTable::~GameTable() = default;
 
 void GameTable::MsgBox(const std::string& text)
 {
+    view_.TableChanged();
     prompter_.MsgBox(text);
 }
 
@@ -124,10 +137,13 @@ void GameTable::mnNew_Click()
 {
     if (ModalOpen())
         return;
+    ChangeNotice notice(*this);
     field_.Clear();
     ReplaceBoard();
     InitCards();
     DealCards();
+    focus_.Reset(state_);
+    chain_.clear();
     if (module_.GameNo == 1)
         state_.Turn = Human;
     if (module_.GameNo > 10)
@@ -198,6 +214,7 @@ std::int32_t GameTable::ChooseTail(std::uint8_t left, std::uint8_t right)
     case Fit::BothTails: {
         if (state_.Turn != Human)
             return RightEnd;
+        view_.TableChanged();
         const std::string answer = prompter_.InputBox(
             "Type 1 to put your card on left tail\r\n or type 2 to put your card on right tail", "Choose tail", "1");
         return TrimBlanks(answer) == "1" ? LeftEnd : RightEnd;
@@ -232,6 +249,7 @@ void GameTable::StartChain(std::uint8_t left, std::uint8_t right)
     s.RightInner = left;
     s.RightTail = right;
     s.RightStagger = false;
+    chain_.assign({{left, right}});
     MoveToChain(left, right, {left, right}, field_.ScaleWidth() / 2 - 50, field_.ScaleHeight() / 2 - 20, Lying);
 }
 
@@ -250,6 +268,10 @@ void GameTable::JoinEnd(std::int32_t end, std::uint8_t left, std::uint8_t right)
     chainEnd.Orientation = step.Orientation;
     chainEnd.Direction = step.Direction;
     chainEnd.Stagger = !chainEnd.Stagger;
+    if (end == LeftEnd)
+        chain_.push_front({chainEnd.Tail, chainEnd.Inner});
+    else
+        chain_.push_back({chainEnd.Inner, chainEnd.Tail});
     const CardValues drawn = OpenValueFirst(step.Direction) ? CardValues{chainEnd.Tail, chainEnd.Inner}
                                                             : CardValues{chainEnd.Inner, chainEnd.Tail};
     MoveToChain(left, right, drawn, step.X, step.Y, step.Orientation);
@@ -285,6 +307,8 @@ void GameTable::TakeCard(std::int32_t player, std::uint8_t left, std::uint8_t ri
         if (card.Left == left && card.Right == right)
             card.InHand = false;
     }
+    if (player == Human)
+        focus_.Follow(state_);
 }
 
 bool GameTable::HasCardsLeft(std::int32_t player) const
@@ -300,6 +324,7 @@ void GameTable::cCard_Click(std::uint8_t LeftValue, std::uint8_t RightValue)
 {
     if (ModalOpen() || state_.Turn != Human)
         return;
+    ChangeNotice notice(*this);
     if (!OwnsCard(Human, LeftValue, RightValue) || !state_.GameOn) {
         MsgBox("Unable to move this card");
         return;
@@ -336,6 +361,32 @@ void GameTable::cCard_MouseDown(std::int16_t Button, std::int16_t, std::uint8_t 
     MsgBox(std::to_string(LeftValue) + ":" + std::to_string(RightValue));
 }
 
+std::optional<CardValues> GameTable::FocusedCard() const
+{
+    if (focus_.Slot() == 0)
+        return std::nullopt;
+    const HandSlot& card = state_.Hand(Human, focus_.Slot());
+    return CardValues{card.Left, card.Right};
+}
+
+void GameTable::MoveFocus(FocusMove move)
+{
+    ChangeNotice notice(*this);
+    focus_.Move(move, state_);
+}
+
+void GameTable::ClickFocusedCard()
+{
+    if (const auto card = FocusedCard())
+        events_->Click(card->Left, card->Right);
+}
+
+void GameTable::RightPressFocusedCard()
+{
+    if (const auto card = FocusedCard())
+        events_->MouseDown(2, 0, card->Left, card->Right);
+}
+
 void GameTable::cmdPass_Click()
 {
     // Once the game has ended a pass would overwrite the next game's leader.
@@ -351,6 +402,7 @@ void GameTable::Timer1_Timer()
     if (ModalOpen() || tickRunning_ || !timerEnabled_)
         return;
     tickRunning_ = true;
+    ChangeNotice notice(*this);
     view_.SetPassEnabled(false);
     const std::int32_t turn = state_.Turn;
     if (turn == Human) {
