@@ -4,6 +4,7 @@
 //   idle             the same, then end the game and keep running (prints "ready")
 //   ticking          the same, then keep the dealt game running (prints "ready")
 //   new-cycles N     the same, then start N new games, printing memory along the way
+//   ticks N          the same, then time N ticks of the turn timer and print their intervals
 #include "FirstPaintProbe.h"
 #include "FixedDayClock.h"
 #include "ProcessFigures.h"
@@ -14,10 +15,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,15 +47,37 @@ void RunNewCycles(frmMain& window, int cycles)
     }
 }
 
+// Prints every interval between two ticks in milliseconds, then their least and greatest.
+void TimeTicks(frmMain& window, int ticks)
+{
+    using Clock = std::chrono::steady_clock;
+    auto last = std::make_shared<Clock::time_point>();
+    auto intervals = std::make_shared<std::vector<double>>();
+    QObject::connect(window.Timer1, &QTimer::timeout, &window, [=] {
+        const Clock::time_point now = Clock::now();
+        if (*last != Clock::time_point{}) {
+            intervals->push_back(std::chrono::duration<double, std::milli>(now - *last).count());
+            std::printf("tick_ms=%.1f\n", intervals->back());
+            std::fflush(stdout);
+        }
+        *last = now;
+        if (static_cast<int>(intervals->size()) == ticks) {
+            const auto [least, greatest] = std::minmax_element(intervals->begin(), intervals->end());
+            std::printf("ticks=%d min_ms=%.1f max_ms=%.1f\n", ticks, *least, *greatest);
+            QCoreApplication::quit();
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     const auto entered = std::chrono::steady_clock::now();
     const std::string mode = argc > 1 ? argv[1] : "startup";
-    const int cycles = argc > 2 ? std::atoi(argv[2]) : 200;
-    if (mode != "startup" && mode != "idle" && mode != "ticking" && mode != "new-cycles") {
-        std::fprintf(stderr, "usage: %s [startup | idle | ticking | new-cycles N]\n", argv[0]);
+    const int count = argc > 2 ? std::atoi(argv[2]) : mode == "ticks" ? 20 : 200;
+    if (mode != "startup" && mode != "idle" && mode != "ticking" && mode != "new-cycles" && mode != "ticks") {
+        std::fprintf(stderr, "usage: %s [startup | idle | ticking | new-cycles N | ticks N]\n", argv[0]);
         return 2;
     }
 
@@ -69,12 +97,14 @@ int main(int argc, char* argv[])
             return;
         }
         if (mode == "new-cycles") {
-            RunNewCycles(*window, cycles);
+            RunNewCycles(*window, count);
             QCoreApplication::quit();
             return;
         }
         if (mode == "idle")
             window->Table().EndGame();
+        if (mode == "ticks")
+            TimeTicks(*window, count);
         std::printf("ready\n");
         std::fflush(stdout);
     });

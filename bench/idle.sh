@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # What the game window does between ticks, in Xvfb: CPU time and wake-ups over a quiet spell
 # once the game is over (timer stopped), while a dealt game waits for the human (timer ticking),
-# and for the reference window with its ticking timer. Reads /proc; prints figures.
-# Usage: bench/idle.sh [build dir]   (SECONDS_QUIET, default 10; BENCH_DISPLAY)
+# and for the reference window with its ticking timer; then the spread of 20 ticks. Reads /proc;
+# prints figures.
+# Usage: bench/idle.sh [build dir]   (SECONDS_QUIET, default 10)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build-bench}
 quiet=${SECONDS_QUIET:-10}
-source "$here/xvfb.sh"
+source "$here/../scripts/lib/xserver.sh"
 
 # Prints "cpu_ns wakeups main_wakeups" of a process: run time of all its threads
 # (schedstat, nanoseconds), their voluntary context switches, and those of the main thread.
@@ -51,8 +52,13 @@ measure() {
                  label, cpu / 1e6, s, wake, wake / s, main, main / s }'
 }
 
-start_xvfb
+xserver_start
+trap xserver_stop EXIT
 echo "== between ticks under Xvfb ($DISPLAY), ${quiet} s each =="
 measure "game over (timer stopped)" bench_game_window idle
 measure "game dealt, waiting for the human" bench_game_window ticking
 measure "reference window (timer ticking)" bench_reference_window ticking
+
+echo
+echo "== 20 ticks of the turn timer under Xvfb ($DISPLAY): interval between ticks =="
+QT_QPA_PLATFORM=xcb "$build/bench/bench_game_window" ticks 20 2>/dev/null | grep '^ticks='

@@ -2,13 +2,13 @@
 # Memory over many games: 1,000 games played by the game table on a recording surface in one
 # process, and 200 "New" of the real main window in Xvfb. Prints peak and current resident
 # memory along the way and the growth after the first games.
-# Usage: bench/memory.sh [build dir]   (GAMES, default 1000; NEW_CYCLES, default 200; BENCH_DISPLAY)
+# Usage: bench/memory.sh [build dir]   (GAMES, default 1000; NEW_CYCLES, default 200)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build-bench}
 games=${GAMES:-1000}
 cycles=${NEW_CYCLES:-200}
-source "$here/xvfb.sh"
+source "$here/../scripts/lib/xserver.sh"
 
 # Prints the lines, then the peak's growth from the line whose count is `from` to the last.
 report() {
@@ -30,7 +30,8 @@ report() {
 echo "== $games games played by the game table on a recording surface, one process =="
 "$build/bench/bench_games_memory" "$games" | report games 10
 
-start_xvfb
+xserver_start
+trap xserver_stop EXIT
 echo
 echo "== $cycles \"New\" of the real main window under Xvfb ($DISPLAY) =="
 QT_QPA_PLATFORM=xcb "$build/bench/bench_game_window" new-cycles "$cycles" 2>/dev/null | grep '^new_cycles=' | report new_cycles 10

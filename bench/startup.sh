@@ -4,13 +4,13 @@
 # under Xvfb and under the offscreen platform. Prints every pair, the medians with min-max, and
 # the ratios. CPU time is all the process used up to the first paint: loading before main and
 # every thread.
-# Usage: bench/startup.sh [build dir]   (PAIRS, default 10; WARMUP, default 2; BENCH_DISPLAY)
+# Usage: bench/startup.sh [build dir]   (PAIRS, default 10; WARMUP, default 2)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build-bench}
 pairs=${PAIRS:-10}
 warmup=${WARMUP:-2}
-source "$here/xvfb.sh"
+source "$here/../scripts/lib/xserver.sh"
 
 # Prints "milliseconds cpu-milliseconds KiB" of one start-up.
 run_once() {
@@ -38,7 +38,8 @@ measure() {
     done | awk -v platform="$platform" -f "$here/startup_summary.awk"
 }
 
-start_xvfb
+xserver_start
+trap xserver_stop EXIT
 echo "== start-up under Xvfb ($DISPLAY), $pairs pairs after $warmup warm-up runs each =="
 measure xcb
 echo

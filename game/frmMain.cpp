@@ -91,6 +91,8 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+    // A coarse timer may tick up to 5% early or late; the computers move once a second.
+    Timer1->setTimerType(Qt::PreciseTimer);
 
     connect(mnNew, &QAction::triggered, this, [this] {
         table_.mnNew_Click();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Takes the README's screenshot from the real program: starts Xvfb on a free display, runs
-# build/app/tessarin (building it first if needed), plays three rounds with real clicks through
-# xdotool, waits for the computers and writes docs/screenshot.png with ImageMagick's import.
+# Takes the README's screenshot from the real program: starts its own X server, runs
+# build/app/tessarin (building it first if needed) on a day without the notice, plays three rounds
+# with real clicks through xdotool, waits for the computers and writes docs/screenshot.png with
+# ImageMagick's import.
 #   bash scripts/screenshot.sh [OUTPUT.png]      (TESSARIN_PROGRAM=path runs another build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/xserver.sh
 output="${1:-docs/screenshot.png}"
 program="${TESSARIN_PROGRAM:-build/app/tessarin}"
 
@@ -17,26 +19,18 @@ if [[ ! -x "$program" ]]; then
 fi
 
 work="$(mktemp -d)"
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  [[ -n "$app_pid" ]] && wait "$app_pid" 2>/dev/null || true
+  xserver_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
-
-"$program" >"$work/app.log" 2>&1 &
+xserver_start
+export QT_QPA_PLATFORM=xcb
+env $(date_shift_env "$(shift_without_notice)") "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 # "ID X Y W H" of each visible window of the program.
@@ -49,14 +43,9 @@ windows() {
   done
 }
 
-# Waits for the main window (886 wide); on days the notice shows first, closes it with its "X".
+# Waits for the main window (886 wide).
 main=""
 for _ in $(seq 300); do
-  notice="$(windows | awk '$4 == 1001 && $5 == 275' | head -n1)"
-  if [[ -n "$notice" ]]; then
-    read -r _ nx ny _ _ <<<"$notice"
-    xdotool mousemove $((nx + 40)) $((ny + 28)) click 1
-  fi
   main="$(windows | awk '$4 == 886' | head -n1)"
   [[ -n "$main" ]] && break
   sleep 0.1

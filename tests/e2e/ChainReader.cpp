@@ -47,4 +47,10 @@ std::optional<Pips> ChainReader::Tails(const FieldShot& shot) const
     return Pips{*left, *right};
 }
 
+std::optional<int> ChainReader::HalfOf(const FieldShot& shot, bool leftEnd, int n, bool open) const
+{
+    const ChainPlace& place = leftEnd ? layout_.Left(n) : layout_.Right(n);
+    return shot.Half(place.rect, open == place.tailFirst);
+}
+
 }  // namespace tessarin::testing

@@ -28,6 +28,9 @@ public:
     int RightCount() const { return right_; }
     // The open values, left and right; nothing while the chain is empty or hidden.
     std::optional<Pips> Tails(const FieldShot& shot) const;
+    // One half of the n-th card joined at an end, counting from 1: its open half, away from the
+    // card it joined, or its matched half beside that card, which no later card covers.
+    std::optional<int> HalfOf(const FieldShot& shot, bool leftEnd, int n, bool open) const;
 
 private:
     ChainLayout layout_;

@@ -1,16 +1,9 @@
 #include "Desktop.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-
 #include <csignal>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
-#include <unistd.h>
 
 // Xlib last: its macros clash with Qt's names.
 #include <X11/Xatom.h>
@@ -19,26 +12,6 @@
 
 namespace tessarin::testing {
 namespace {
-
-std::pair<int, int> DisplayRange()
-{
-    const QString range = qEnvironmentVariable("TESSARIN_E2E_DISPLAYS", "130-139");
-    const QStringList ends = range.split('-');
-    const int first = ends.value(0).toInt();
-    const int last = ends.size() > 1 ? ends.value(1).toInt() : first;
-    return {first, last};
-}
-
-// A display's lock names the server holding it; a lock left by a server that died is no hold, and
-// the next server on that number clears it.
-bool ServerAlive(int number)
-{
-    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
-    if (!lock.open(QIODevice::ReadOnly))
-        return false;
-    const pid_t server = static_cast<pid_t>(lock.readAll().trimmed().toLong());
-    return server > 0 && kill(server, 0) == 0;
-}
 
 // Windows come and go between two requests; a request about a window just gone fails and is
 // answered as if the window were not there, rather than ending the test.
@@ -71,51 +44,26 @@ QString WindowName(Display* display, Window window)
 Desktop::Desktop(QSize screen)
 {
     XSetErrorHandler(&IgnoreError);
-    // The server names its display on standard output once it is ready; its log goes to errors.
+    // The server picks a free display itself and names it on standard output once it accepts
+    // clients; its log goes to errors. -noreset keeps it as it is when its last client leaves.
     server_.setProcessChannelMode(QProcess::SeparateChannels);
-    // A test that dies takes its server along rather than leaving it running; asked to end, the
-    // server removes its lock.
+    // A test that dies takes its server along rather than leaving it running.
     server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    // One server starts at a time (the random clicks take the same lock): two starting on one
-    // number at once can leave the winner unreachable.
-    const int lock = open((QDir::tempPath() + QStringLiteral("/tessarin-xvfb.lock")).toLocal8Bit().constData(),
-                          O_CREAT | O_RDWR | O_CLOEXEC, 0666);
-    if (lock >= 0)
-        flock(lock, LOCK_EX);
-    const auto [first, last] = DisplayRange();
-    for (int number = first; number <= last && display_ == nullptr; ++number) {
-        if (ServerAlive(number))
-            continue;
-        server_.start(QStringLiteral("Xvfb"),
-                      {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"), QStringLiteral("1"),
-                       QStringLiteral("-screen"), QStringLiteral("0"),
-                       QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp")});
-        if (!server_.waitForStarted(5000) || !StartOn(number)) {
-            log_ += QString::fromLocal8Bit(server_.readAllStandardError());
-            server_.kill();
-            server_.waitForFinished(5000);
-        }
-    }
-    if (lock >= 0)
-        close(lock);
-}
-
-// Only our own server's word counts: another test's server may hold the same number, and then
-// ours ends without a word.
-bool Desktop::StartOn(int number)
-{
-    const QDeadlineTimer deadline(15'000);
+    server_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())});
     QByteArray announced;
-    while (!deadline.hasExpired() && server_.state() == QProcess::Running && !announced.endsWith('\n')) {
-        server_.waitForReadyRead(100);
+    while (!announced.endsWith('\n') && server_.waitForReadyRead(-1))
         announced += server_.readAllStandardOutput();
+    bool number = false;
+    announced.trimmed().toInt(&number);
+    if (number) {
+        name_ = QStringLiteral(":%1").arg(QString::fromLatin1(announced.trimmed()));
+        display_ = XOpenDisplay(name_.toLatin1().constData());
     }
-    if (announced.trimmed().toInt() != number || announced.trimmed().isEmpty())
-        return false;
-    name_ = QStringLiteral(":%1").arg(number);
-    display_ = XOpenDisplay(name_.toLatin1().constData());
-    return display_ != nullptr;
+    if (display_ == nullptr)
+        log_ = QString::fromLocal8Bit(server_.readAllStandardError());
 }
 
 Desktop::~Desktop()

@@ -18,8 +18,8 @@ struct TopWindow {
     QRect geometry;
 };
 
-// A private X server for one test: Xvfb on the first free display of TESSARIN_E2E_DISPLAYS
-// ("130-139" unless set), looked at through Xlib and driven by real input events from xdotool.
+// A private X server for one test, started by the rules of scripts/lib/xserver.sh, looked at
+// through Xlib and driven by real input events from xdotool.
 class Desktop {
 public:
     explicit Desktop(QSize screen = QSize(1280, 1024));
@@ -45,7 +45,6 @@ public:
     void Close(unsigned long window) const;
 
 private:
-    bool StartOn(int number);
     void Xdotool(const QStringList& arguments) const;
 
     QProcess server_;

@@ -46,8 +46,7 @@ void EndToEnd::Start(QSize screen, const QStringList& environment, int scale)
                     mainWindow = window;
             }
             return mainWindow.id != 0 && Shot().Face(HumanSlot(7)).has_value();
-        },
-        60'000);
+        });
     ASSERT_TRUE(shown) << "no main window with a deal came up";
 }
 
@@ -149,7 +148,7 @@ Hand EndToEnd::ReadHand(const FieldShot& shot)
     return hand;
 }
 
-bool EndToEnd::AwaitHumanTurn(int milliseconds) const
+bool EndToEnd::AwaitHumanTurn() const
 {
     return WaitFor(
         [this] {
@@ -159,16 +158,15 @@ bool EndToEnd::AwaitHumanTurn(int milliseconds) const
                 return false;
             }
             return ScoreShown() || Shot().PassEnabled();
-        },
-        milliseconds) &&
+        }) &&
            !ScoreShown();
 }
 
 void EndToEnd::Pass() const
 {
     ClickPass();
-    // The next tick disables "Pass" at once.
-    WaitFor([this] { return !Shot().PassEnabled() || !Boxes().empty(); }, 3000);
+    EXPECT_TRUE(WaitFor([this] { return !Shot().PassEnabled() || !Boxes().empty(); }))
+        << "no tick took the turn on after \"Pass\"";
 }
 
 }  // namespace tessarin::testing

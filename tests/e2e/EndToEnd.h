@@ -34,7 +34,11 @@ protected:
     FieldShot Shot() const;
     QPoint OnScreen(QPointF field) const;
     QRectF ScreenRect(const QRectF& field) const;
-    bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000) const;
+    // Waits end as soon as their condition holds. What must happen is given until StuckAfter,
+    // which only tells a stuck program from a slow machine; shorter waits are for what may not
+    // happen at all.
+    static constexpr int StuckAfter = 60'000;
+    bool WaitFor(const std::function<bool()>& condition, int milliseconds = StuckAfter) const;
 
     // Windows of the program other than the main window named like it: its message boxes.
     std::vector<TopWindow> Boxes() const;
@@ -48,9 +52,10 @@ protected:
 
     static Hand ReadHand(const FieldShot& shot);
     // Waits for the human's turn, closing the boxes that come up meanwhile; false when the game
-    // ends first (the score window shows) or nothing happens for a while.
-    bool AwaitHumanTurn(int milliseconds = 15'000) const;
-    // Clicks Pass and waits for the tick that takes the turn on.
+    // ends first (the score window shows).
+    bool AwaitHumanTurn() const;
+    // Clicks Pass and waits for the tick that takes the turn on: until then "Pass" stays enabled
+    // although the turn has passed.
     void Pass() const;
 
     std::unique_ptr<Desktop> desktop;

@@ -2,7 +2,7 @@
 
 #include "Desktop.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QFile>
 
 #include <csignal>
@@ -69,13 +69,11 @@ QString GameProcess::Output() const
 
 QString GameProcess::DayShift()
 {
-    const QDate today = QDate::currentDate();
-    for (int distance = 0;; ++distance) {
-        for (const int shift : {distance, -distance}) {
-            if (today.addDays(shift).day() % 5 != 0)
-                return QStringLiteral("%1%2d").arg(shift < 0 ? "-" : "+").arg(std::abs(shift));
-        }
-    }
+    const QDateTime now = QDateTime::currentDateTime();
+    QDate day = now.date();
+    while (day.day() % 5 == 0)
+        day = day.addDays(1);
+    return QString::asprintf("%+lld", now.secsTo(QDateTime(day, QTime(12, 0))));
 }
 
 }  // namespace tessarin::testing

@@ -8,10 +8,10 @@ namespace tessarin::testing {
 
 class Desktop;
 
-// The built program running on a test's desktop. Its clock is moved by libfaketime, by a
-// relative shift of whole days (an absolute date slows Qt's start-up several times), onto the
-// nearest day whose number is not divisible by 5, so that no notice comes up. A sanitized
-// build finds its suppressions of system libraries' leaks.
+// The built program running on a test's desktop. Its date is moved as scripts/lib/xserver.sh
+// moves it: by a relative shift onto noon of the next day whose number is not divisible by 5, so
+// that no notice comes up, not even when midnight passes during the test. A sanitized build finds its suppressions of system
+// libraries' leaks.
 class GameProcess {
 public:
     explicit GameProcess(const Desktop& desktop, const QStringList& environment = {});
@@ -26,7 +26,7 @@ public:
     // Everything the program wrote; sanitizer reports included.
     QString Output() const;
 
-    // The shift in days, e.g. "+1d", from today to the nearest day not divisible by 5.
+    // The shift in seconds, e.g. "+30038", from now to noon of the next day not divisible by 5.
     static QString DayShift();
 
 private:

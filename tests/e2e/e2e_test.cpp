@@ -35,19 +35,34 @@ TEST_F(EndToEnd, StartsWithTheWindowAndFourHands)
     EXPECT_FALSE(ScoreShown());
 }
 
+// Computer1 moves at the tick after the click and may join the chain before the first look,
+// covering one half of the centre card: the card must show in every half that no neighbour covers.
 TEST_F(EndToEnd, AClickPlaysTheCardToTheCentre)
 {
     Start();
+    // Right after a tick, so that a whole second passes before Computer1 moves.
+    ASSERT_TRUE(AwaitHumanTurn());
     const std::optional<Pips> card = Shot().Face(HumanSlot(4));
     ASSERT_TRUE(card.has_value());
     ClickField(HumanSlot(4).center());
-    EXPECT_TRUE(WaitFor([&] {
-        const FieldShot shot = Shot();
-        return shot.Face(CentrePlace()) == card && shot.Ground(HumanSlot(4));
-    })) << "the card did not go from the hand to the centre";
-    const FieldShot shot = Shot();
+    std::optional<FieldShot> shot;
+    ASSERT_TRUE(WaitFor([&] {
+        shot = Shot();
+        return shot->Ground(HumanSlot(4));
+    })) << "the card did not leave the hand";
+    const QRectF centre = CentrePlace();
+    // A neighbour lies 75 pixels along, 10 up or down: it covers the strip beside the centre card.
+    const bool leftCovered = !shot->Ground(QRectF(centre.left() - 8, centre.top() + 15, 4, 10));
+    const bool rightCovered = !shot->Ground(QRectF(centre.right() + 4, centre.top() + 15, 4, 10));
+    ASSERT_FALSE(leftCovered && rightCovered) << "two computers moved before the first look";
+    if (!leftCovered) {
+        EXPECT_EQ(shot->Half(centre, true), card->first) << "the left half of the centre card";
+    }
+    if (!rightCovered) {
+        EXPECT_EQ(shot->Half(centre, false), card->second) << "the right half of the centre card";
+    }
     for (const int slot : {1, 2, 3, 5, 6, 7})
-        EXPECT_TRUE(shot.Face(HumanSlot(slot)).has_value()) << "slot " << slot;
+        EXPECT_TRUE(shot->Face(HumanSlot(slot)).has_value()) << "slot " << slot;
 }
 
 TEST_F(EndToEnd, F2DealsAfreshInTheMiddleOfAGame)
@@ -91,10 +106,15 @@ TEST_F(EndToEnd, ARightClickShowsABoxThatReturnCloses)
 TEST_F(EndToEnd, PassLetsComputer1Lead)
 {
     Start();
-    ASSERT_TRUE(WaitFor([&] { return Shot().PassEnabled(); }, 5000)) << "\"Pass\" is not enabled on the human's turn";
+    ASSERT_TRUE(WaitFor([&] { return Shot().PassEnabled(); })) << "\"Pass\" is not enabled on the human's turn";
     ClickPass();
-    ASSERT_TRUE(WaitFor([&] { return Shot().Face(CentrePlace()).has_value(); })) << "Computer1 did not lead";
-    const FieldShot shot = Shot();
+    // Computer2 follows a second later and may cover one half of the lead before the first look.
+    std::optional<FieldShot> led;
+    ASSERT_TRUE(WaitFor([&] {
+        led = Shot();
+        return led->Half(CentrePlace(), true).has_value() || led->Half(CentrePlace(), false).has_value();
+    })) << "Computer1 did not lead";
+    const FieldShot& shot = *led;
     int played = 0;
     for (int slot = 1; slot <= 7; ++slot) {
         played += shot.Ground(Computer1Slot(slot)) ? 1 : 0;
@@ -168,16 +188,26 @@ TEST_F(EndToEnd, TheTailQuestionAnsweredOneThenTwo)
             }
             desktop->Key(QStringLiteral("Return"));
             ASSERT_TRUE(WaitFor([&] { return !desktop->Find(QStringLiteral("Choose tail")).has_value(); }));
-            const int leftBefore = chain.LeftCount();
-            const int rightBefore = chain.RightCount();
+            const auto count = [&] { return left ? chain.LeftCount() : chain.RightCount(); };
+            const int before = count();
+            std::optional<FieldShot> after;
             ASSERT_TRUE(WaitFor([&] {
-                chain.Look(Shot());
-                return chain.LeftCount() + chain.RightCount() == leftBefore + rightBefore + 1;
-            })) << "the card did not join the chain";
-            EXPECT_EQ(chain.LeftCount(), leftBefore + (left ? 1 : 0)) << "answer " << (left ? 1 : 2);
-            // The card's other half is the new open value of the end it joined.
+                after = Shot();
+                chain.Look(*after);
+                return after->Ground(HumanSlot(slot)) && count() > before;
+            })) << "answer " << (left ? 1 : 2) << ": the card did not join that end";
+            // Computer1 moves at the first tick after the answer, which may come before the first
+            // look: then its card lies on the open half of the human's card, matching it.
+            const int joined = count() - before;
+            ASSERT_LE(joined, 2) << "answer " << (left ? 1 : 2);
+            const int matched = left ? tails->first : tails->second;
             const int open = left ? tails->second : tails->first;
-            EXPECT_EQ(chain.Tails(Shot()), (Pips{open, open})) << "answer " << (left ? 1 : 2);
+            EXPECT_EQ(chain.HalfOf(*after, left, before + 1, false), matched) << "answer " << (left ? 1 : 2);
+            // The card's other half is the new open value of the end it joined.
+            EXPECT_EQ(joined == 1 ? chain.HalfOf(*after, left, before + 1, true)
+                                  : chain.HalfOf(*after, left, before + 2, false),
+                      open)
+                << "answer " << (left ? 1 : 2);
             ++answered;
         }
         if (answered < 2) {
@@ -191,7 +221,7 @@ TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
 {
     Start();
     ChainReader chain(QSizeF(869, 501));
-    while (AwaitHumanTurn(20'000)) {
+    while (AwaitHumanTurn()) {
         const FieldShot shot = Shot();
         chain.Look(shot);
         const std::optional<Pips> tails = chain.Tails(shot);
@@ -207,13 +237,15 @@ TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
             continue;
         }
         ClickField(HumanSlot(slot).center());
-        const bool played = WaitFor([&] {
-            if (desktop->Find(QStringLiteral("Choose tail"))) {
-                desktop->Key(QStringLiteral("Return"));
-                return false;
-            }
-            return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
-        });
+        const bool played = WaitFor(
+            [&] {
+                if (desktop->Find(QStringLiteral("Choose tail"))) {
+                    desktop->Key(QStringLiteral("Return"));
+                    return false;
+                }
+                return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
+            },
+            5000);
         // A card that stays (the chain read wrong) is no reason to stop: the human passes.
         if (!played)
             Pass();
@@ -280,7 +312,7 @@ TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
 TEST_F(EndToEnd, ASecondGameBesideTheScoreWindowThenBothWindowsClose)
 {
     Start();
-    while (AwaitHumanTurn(20'000))
+    while (AwaitHumanTurn())
         Pass();
     ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end";
 
@@ -306,8 +338,7 @@ TEST_F(EndToEnd, ASecondGameBesideTheScoreWindowThenBothWindowsClose)
             else if (Shot().PassEnabled())
                 Pass();
             return cardsInHands() < 28;
-        },
-        10'000))
+        }))
         << "the second game does not run";
 
     GameMenu(true);
@@ -318,7 +349,7 @@ TEST_F(EndToEnd, ASecondGameBesideTheScoreWindowThenBothWindowsClose)
     const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
     ASSERT_TRUE(score.has_value());
     desktop->Close(score->id);
-    ASSERT_TRUE(game->WaitForExit(30'000)) << "the program did not end with its last window";
+    ASSERT_TRUE(game->WaitForExit(StuckAfter)) << "the program did not end with its last window";
     EXPECT_TRUE(game->ExitedCleanly()) << "exit code " << game->ExitCode();
 }
 
@@ -344,7 +375,7 @@ TEST_F(EndToEnd, CloseButtonsEndTheProgramWithItsLastWindow)
     ASSERT_TRUE(WaitFor([&] { return Boxes().empty(); }));
 
     desktop->Close(mainWindow.id);
-    ASSERT_TRUE(game->WaitForExit(30'000)) << "the program did not end with its last window";
+    ASSERT_TRUE(game->WaitForExit(StuckAfter)) << "the program did not end with its last window";
     EXPECT_TRUE(game->ExitedCleanly()) << "exit code " << game->ExitCode();
 }
 

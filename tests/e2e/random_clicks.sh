@@ -5,24 +5,23 @@
 # exit code 0 whenever it ends (an "Exit" it was clicked into is started again), and print no
 # sanitizer report.
 #   random_clicks.sh PROGRAM [SECONDS] [SEED]
-# The X display is the first free one of TESSARIN_E2E_DISPLAYS ("130-139" unless set). A whole
-# QT_SCALE_FACTOR scales the program, and the screen with it.
+# A whole QT_SCALE_FACTOR scales the program, and the screen with it.
 set -euo pipefail
 program="$(realpath "$1")"
 seconds="${2:-300}"
 seed="${3:-$((RANDOM * 32768 + RANDOM))}"
 here="$(dirname "$(realpath "$0")")"
+source "$here/../../scripts/lib/xserver.sh"
 scale="${QT_SCALE_FACTOR:-1}"
 [[ "$scale" =~ ^[1-9]$ ]] || { echo "QT_SCALE_FACTOR must be a whole number here"; exit 1; }
 
 work="$(mktemp -d)"
 chmod 700 "$work"
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  [[ -n "$app_pid" ]] && wait "$app_pid" 2>/dev/null || true
+  xserver_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,56 +39,40 @@ fail() {
   exit 1
 }
 
-# Only our own server's word counts: it names its display once ready; a server that finds the
-# number taken ends without a word. Servers are started one at a time (the end-to-end tests take
-# the same lock): two starting on one number at once can leave the winner unreachable.
-range="${TESSARIN_E2E_DISPLAYS:-130-139}"
-exec 9>"${TMPDIR:-/tmp}/tessarin-xvfb.lock"
-flock 9
-for number in $(seq "${range%-*}" "${range#*-}"); do
-  # A lock left by a server that died is no hold; the next server on that number clears it.
-  [[ -e "/tmp/.X$number-lock" ]] && kill -0 "$(tr -d ' ' <"/tmp/.X$number-lock")" 2>/dev/null && continue
-  : >"$work/display"
-  Xvfb ":$number" -displayfd 3 -screen 0 "$((1280 * scale))x$((1024 * scale))x24" -nolisten tcp 3>"$work/display" 9>&- \
-    >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 150); do
-    [[ -s "$work/display" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
+xserver_start "$((1280 * scale))x$((1024 * scale))" || exit 1
+shift_days="$(shift_without_notice)"
+
+# What must happen is waited for until the program is plainly stuck; each wait ends as soon as
+# its condition holds.
+stuck_after=60
+
+# until_done COMMAND...: runs COMMAND every tenth of a second until it succeeds; 1 once stuck.
+until_done() {
+  local deadline=$((SECONDS + stuck_after))
+  until "$@"; do
+    (( SECONDS < deadline )) || return 1
     sleep 0.1
   done
-  if [[ "$(head -n1 "$work/display")" == "$number" ]]; then
-    export DISPLAY=":$number"
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-done
-flock -u 9
-exec 9>&-
-[[ -n "$xvfb_pid" ]] || { echo "no free X display in $range"; exit 1; }
+}
 
-# Today moved by whole days to one whose number is not divisible by 5: no notice window.
-shift_days=0
-while (( $(date -d "$shift_days days" +%-d) % 5 == 0 )); do shift_days=$((shift_days + 1)); done
+ended() {
+  ! kill -0 "$app_pid" 2>/dev/null
+}
 
 runs=0
 start_program() {
   runs=$((runs + 1))
-  LD_PRELOAD="$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n1)" FAKETIME="+${shift_days}d" \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
-    "$program" >"$work/program.$runs.log" 2>&1 &
+  XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
+    env $(date_shift_env "$shift_days") "$program" >"$work/program.$runs.log" 2>&1 &
   app_pid=$!
   main_window=""
-  for _ in $(seq 600); do
-    find_main && return 0
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended as it started"
-    sleep 0.1
-  done
-  fail "no main window"
+  until_done main_or_end || fail "no main window"
+  ended && fail "the program ended as it started"
+  return 0
+}
+
+main_or_end() {
+  find_main || ended
 }
 
 # The visible windows of the program: "ID X Y WIDTH HEIGHT NAME" (the search also names the root).
@@ -181,8 +164,8 @@ texts=(1 " 1 " 2 "" x 12 "  2" "-1" "1 1" "tessarin")
 # The program answers: with every box answered (Escape answers each, and a box holds back every
 # other window), its score window closes on request and the Score menu brings it back.
 check_answers() {
-  local closed=0 id _
-  for _ in $(seq 60); do
+  local closed=0 deadline=$((SECONDS + stuck_after))
+  while (( SECONDS < deadline )); do
     local listing boxes score
     listing="$(windows)"
     boxes="$(awk -v main="$main_window" '$1 != main && $6 != "Score"' <<<"$listing" | wc -l)"
@@ -224,11 +207,7 @@ while (( SECONDS < end )); do
   if (( actions % 8 == 0 )) && ! find_main; then
     # Only the score window is left: closing it must end the program with 0.
     for id in $(windows | awk '{print $1}'); do close_window "$id"; done
-    for _ in $(seq 300); do
-      kill -0 "$app_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program outlived its last window"
+    until_done ended || fail "the program outlived its last window"
     check_exit
     start_program
     continue
@@ -270,23 +249,29 @@ while (( SECONDS < end )); do
   fi
 done
 
+game_menu_open() {
+  menu="$(windows | awk -v main="$main_window" '$1 != main && $6 == "Tessarin"' | head -n1)"
+  [[ -n "$menu" ]]
+}
+
+# Asks every window left to close, until the program has ended.
+closed_to_the_end() {
+  local id
+  ended && return 0
+  for id in $(windows | awk '{print $1}'); do close_window "$id"; done
+  sleep 0.2
+  ended
+}
+
 # The end: boxes answered, "Exit", then the score window's close button; exit code 0.
 if kill -0 "$app_pid" 2>/dev/null && find_main; then
   check_answers
   menu_title 27
-  sleep 0.5
-  menu="$(windows | awk -v main="$main_window" '$1 != main && $6 == "Tessarin"' | head -n1)"
-  [[ -n "$menu" ]] || fail "the Game menu did not open"
+  until_done game_menu_open || fail "the Game menu did not open"
   read -r _ mx my mw mh _ <<<"$menu"
   click_at $((mx + 30 * scale)) $((my + mh - 11 * scale)) 1
-  sleep 1
 fi
-for _ in $(seq 50); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  for id in $(windows | awk '{print $1}'); do close_window "$id"; done
-  sleep 0.2
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end with its windows"
+until_done closed_to_the_end || fail "the program did not end with its windows"
 check_exit
 
 if grep -l -E "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$work"/program.*.log >/dev/null; then

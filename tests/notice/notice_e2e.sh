@@ -2,43 +2,32 @@
 # End to end, in a real X server: started on the 10th of the month the program shows the notice
 # window first, 1001 x 275, centred, left out of the task bar; a real click on its "X" lets the
 # main window "Tessarin" appear with a game dealt. Started on the 11th it shows no notice.
-# The date is moved with libfaketime by a relative shift (an absolute date slows Qt's start-up).
 #   notice_e2e.sh PATH_TO_TESSARIN
 set -euo pipefail
 program="$1"
+source "$(dirname "$(realpath "$0")")/../../scripts/lib/xserver.sh"
 
-for tool in Xvfb xdotool faketime xprop import convert; do
+for tool in Xvfb xdotool xprop import convert; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
     exit 77
   fi
 done
 
-# libfaketime is preloaded; a sanitized build must not insist on coming first.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  [[ -n "$app_pid" ]] && wait "$app_pid" 2>/dev/null || true
+  xserver_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+xserver_start
 echo "X display $DISPLAY"
 
 fail() {
@@ -73,10 +62,7 @@ wait_for_window() {
 }
 
 start_on_day() {
-  local day="$1" today shift
-  today="$(date +%-d)"
-  shift=$((day - today))
-  faketime -f "$(printf '%+dd' "$shift")" "$program" >"$work/app.log" 2>&1 &
+  env $(date_shift_env "$(day_shift "$1")") "$program" >"$work/app.log" 2>&1 &
   app_pid=$!
 }
 

@@ -85,6 +85,7 @@ TEST_F(MainWindowTest, LaysOutTheWindowAsDesigned)
     EXPECT_EQ(window->cmdPass->text(), "Pass");
     EXPECT_TRUE(window->cmdPass->isEnabled());
     EXPECT_EQ(window->Timer1->interval(), 1000);
+    EXPECT_EQ(window->Timer1->timerType(), Qt::PreciseTimer) << "a coarse timer drifts by up to 5%";
     EXPECT_TRUE(window->Timer1->isActive());
 
     const auto titles = window->menuBar()->actions();
