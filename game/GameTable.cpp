@@ -1,10 +1,11 @@
 // The turn cycle. "New" deals and starts Timer1; each tick looks at Turn: on the human's turn it
-// shows "Your Turn" and enables "Pass", and the human then moves by a card click (cCard_Click) or
-// "Pass", both handing the turn to Computer1; on a computer's turn that computer moves at once
-// (ComputerTurn) and hands the turn on, 2 to 3 to 4 to 1. A game ends when a player lays their
-// last card or when every player's latest try was a pass: EndGame stops the timer and turns the
-// computers' cards up, RecordGame scores the game and picks the next leader. Which end a card
-// fits, and which card a computer plays, are the rules of game/Rules.
+// shows "Your Turn" and enables "Pass", and the human then moves by a card click (cCard_Click,
+// which keys on the focused card reach too) or "Pass", both handing the turn to Computer1; on a
+// computer's turn that computer moves at once (ComputerTurn) and hands the turn on, 2 to 3 to 4
+// to 1. A game ends when a player lays their last card or when every player's latest try was a
+// pass: EndGame stops the timer and turns the computers' cards up, RecordGame scores the game and
+// picks the next leader. Which end a card fits, which card a computer plays and whether a player
+// can move are the rules of game/Rules.
 #include "game/GameTable.h"
 
 #include "board/CardBoardListener.h"
