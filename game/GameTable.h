@@ -58,6 +58,8 @@ public:
 
     GameState& State() { return state_; }
     const GameState& State() const { return state_; }
+    // Whether a game has been dealt: until then there is no board.
+    bool Dealt() const { return cCard != nullptr; }
     clsCard& Board() { return *cCard; }
     const clsCard& Board() const { return *cCard; }
     const HandFocus& Focus() const { return focus_; }

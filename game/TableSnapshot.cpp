@@ -64,10 +64,12 @@ SnapshotItem ItemOf(const clsCard& board, std::uint8_t a, std::uint8_t b)
 
 TableSnapshot TakeSnapshot(const GameTable& table)
 {
-    const GameState& state = table.State();
-    const clsCard& board = table.Board();
     TableSnapshot snapshot;
     snapshot.Lists = {{{"Your hand", {}}, {"Chain", {}}, {"Computer1", {}}, {"Computer2", {}}, {"Computer3", {}}}};
+    if (!table.Dealt())
+        return snapshot;
+    const GameState& state = table.State();
+    const clsCard& board = table.Board();
 
     for (int slot = 1; slot <= HandSize; ++slot) {
         const HandSlot& card = state.Hand(Human, slot);

@@ -45,6 +45,8 @@ protected:
 
 TEST_F(SnapshotTest, NamesTheDealtHandsInScreenOrder)
 {
+    for (const SnapshotList& list : TakeSnapshot(table).Lists)
+        EXPECT_THAT(list.Items, IsEmpty()) << list.Name << " before the first deal";
     StartWith({{
         {"25", "06", "33", "14", "46", "01", "55"},
         {"11", "12", "13", "15", "16", "22", "23"},
