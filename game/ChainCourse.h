@@ -18,12 +18,18 @@ struct ChainStep {
     std::int32_t Direction;
 };
 
-// Where the next card goes after the end card lying at (x, y) with the given orientation,
-// direction and stagger, on a field `scaleWidth` wide: the chain runs in 75-pixel steps with a
-// 10-pixel zig-zag and turns at the field's edges.
-ChainStep NextLeftStep(std::int32_t orientation, std::int32_t direction, bool stagger, float x, float y,
-                       float scaleWidth);
-ChainStep NextRightStep(std::int32_t orientation, std::int32_t direction, bool stagger, float x, float y,
-                        float scaleWidth);
+// Where the next card of an end (LeftEnd or RightEnd) goes after the end card lying at (x, y)
+// with the given orientation, direction and stagger, on a field `scaleWidth` wide: the chain runs
+// in 75-pixel steps with a 10-pixel zig-zag; the left end climbs at the field's edges, the right
+// end descends.
+ChainStep NextStep(std::int32_t end, std::int32_t orientation, std::int32_t direction, bool stagger, float x, float y,
+                   float scaleWidth);
+
+// A card's matched half faces the card it joins, so its open value is drawn first (left or top)
+// exactly when it travels leftward or upward.
+constexpr bool OpenValueFirst(std::int32_t direction)
+{
+    return direction == RunningLeftward || direction == ClimbingUp;
+}
 
 }  // namespace tessarin

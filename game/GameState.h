@@ -7,6 +7,10 @@ namespace tessarin {
 
 inline constexpr int HandSize = 7;
 inline constexpr std::uint8_t EmptyChain = 255;
+inline constexpr std::int32_t Human = 1;
+// The ends of the chain, as ChooseTail names them and PlayCard takes them.
+inline constexpr std::int32_t LeftEnd = 1;
+inline constexpr std::int32_t RightEnd = 2;
 
 struct HandSlot {
     std::uint8_t Left = 0;

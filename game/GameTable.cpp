@@ -1,9 +1,18 @@
+// The turn cycle. "New" deals and starts Timer1; each tick looks at Turn: on the human's turn it
+// shows "Your Turn" and enables "Pass", and the human then moves by a card click (cCard_Click,
+// which keys on the focused card reach too) or "Pass", both handing the turn to Computer1; on a
+// computer's turn that computer moves at once (ComputerTurn) and hands the turn on, 2 to 3 to 4
+// to 1. A game ends when a player lays their last card or when every player's latest try was a
+// pass: EndGame stops the timer and turns the computers' cards up, RecordGame scores the game and
+// picks the next leader. Which end a card fits, which card a computer plays and whether a player
+// can move are the rules of game/Rules.
 #include "game/GameTable.h"
 
 #include "board/CardBoardListener.h"
-#include "game/CountingPrompter.h"
 #include "game/ChainCourse.h"
+#include "game/CountingPrompter.h"
 #include "game/GameView.h"
+#include "game/Rules.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
 #include "score/Module1.h"
@@ -13,18 +22,28 @@
 namespace tessarin {
 namespace {
 
-constexpr std::int32_t Human = 1;
-constexpr std::int32_t LeftEnd = 1;
-constexpr std::int32_t RightEnd = 2;
-constexpr std::int32_t LyingCard = 1;
-constexpr std::int32_t StandingCard = 2;
-
 std::string TrimBlanks(const std::string& text)
 {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The state of one end of the chain.
+struct ChainEnd {
+    std::uint8_t& Tail;
+    std::uint8_t& Inner;
+    std::int32_t& Orientation;
+    std::int32_t& Direction;
+    bool& Stagger;
+};
+
+ChainEnd EndOf(GameState& s, std::int32_t end)
+{
+    if (end == LeftEnd)
+        return {s.LeftTail, s.LeftInner, s.LeftOrientation, s.LeftDirection, s.LeftStagger};
+    return {s.RightTail, s.RightInner, s.RightOrientation, s.RightDirection, s.RightStagger};
 }
 
 }  // namespace
@@ -64,6 +83,18 @@ private:
     GameTable& table_;
 };
 
+// Tells the view once the handler that made it is done.
+class GameTable::ChangeNotice {
+public:
+    explicit ChangeNotice(GameTable& table) : table_(table) {}
+    ~ChangeNotice() { table_.view_.TableChanged(); }
+    ChangeNotice(const ChangeNotice&) = delete;
+    ChangeNotice& operator=(const ChangeNotice&) = delete;
+
+private:
+    GameTable& table_;
+};
+
 GameTable::GameTable(GameView& view, Prompter& prompter, Surface& field, Module1& module, Random& random)
     : view_(view),
       field_(field),
@@ -78,6 +109,7 @@ GameTable::~GameTable() = default;
 
 void GameTable::MsgBox(const std::string& text)
 {
+    view_.TableChanged();
     prompter_.MsgBox(text);
 }
 
@@ -106,10 +138,13 @@ void GameTable::mnNew_Click()
 {
     if (ModalOpen())
         return;
+    ChangeNotice notice(*this);
     field_.Clear();
     ReplaceBoard();
     InitCards();
     DealCards();
+    focus_.Reset(state_);
+    chain_.clear();
     if (module_.GameNo == 1)
         state_.Turn = Human;
     if (module_.GameNo > 10)
@@ -147,7 +182,7 @@ void GameTable::DealCards()
 {
     for (int player = 1; player <= 4; ++player) {
         const bool sideways = player == 2 || player == 4;
-        cCard->Orientation(sideways ? LyingCard : StandingCard);
+        cCard->Orientation(sideways ? Lying : Standing);
         for (int slot = 1; slot <= HandSize; ++slot) {
             const double width = field_.ScaleWidth();
             const double height = field_.ScaleHeight();
@@ -171,89 +206,88 @@ void GameTable::DealCards()
 
 std::int32_t GameTable::ChooseTail(std::uint8_t left, std::uint8_t right)
 {
-    if (state_.LeftTail == EmptyChain)
+    switch (FitOf(state_, left, right)) {
+    case Fit::Leads:
+    case Fit::LeftTail:
         return LeftEnd;
-    const bool crosswise = (right == state_.RightTail && left == state_.LeftTail) ||
-                           (right == state_.LeftTail && left == state_.RightTail);
-    if (crosswise) {
+    case Fit::RightTail:
+        return RightEnd;
+    case Fit::BothTails: {
         if (state_.Turn != Human)
             return RightEnd;
+        view_.TableChanged();
         const std::string answer = prompter_.InputBox(
             "Type 1 to put your card on left tail\r\n or type 2 to put your card on right tail", "Choose tail", "1");
         return TrimBlanks(answer) == "1" ? LeftEnd : RightEnd;
     }
-    if (left == state_.LeftTail || right == state_.LeftTail)
-        return LeftEnd;
-    if (left == state_.RightTail || right == state_.RightTail)
-        return RightEnd;
+    case Fit::NoTail:
+        break;
+    }
     state_.CanMove(state_.Turn) = false;
     return 0;
 }
 
 void GameTable::PlayCard(std::int32_t tail, std::uint8_t left, std::uint8_t right)
 {
+    if (tail == LeftEnd && state_.LeftTail == EmptyChain)
+        StartChain(left, right);
+    else
+        JoinEnd(tail == LeftEnd ? LeftEnd : RightEnd, left, right);
+    view_.SetLeftTailCaption("LeftTail: " + std::to_string(state_.LeftTail));
+    view_.SetRightTailCaption("RightTail: " + std::to_string(state_.RightTail));
+}
+
+void GameTable::StartChain(std::uint8_t left, std::uint8_t right)
+{
     GameState& s = state_;
+    s.LeftDirection = RunningLeftward;
+    s.LeftOrientation = Lying;
+    s.LeftTail = left;
+    s.LeftInner = right;
+    s.LeftStagger = true;
+    s.RightOrientation = Lying;
+    s.RightDirection = RunningRightward;
+    s.RightInner = left;
+    s.RightTail = right;
+    s.RightStagger = false;
+    chain_.assign({{left, right}});
+    MoveToChain(left, right, {left, right}, field_.ScaleWidth() / 2 - 50, field_.ScaleHeight() / 2 - 20, Lying);
+}
+
+void GameTable::JoinEnd(std::int32_t end, std::uint8_t left, std::uint8_t right)
+{
+    ChainEnd chainEnd = EndOf(state_, end);
     float x = 0;
     float y = 0;
-    std::uint8_t drawnLeft = left;
-    std::uint8_t drawnRight = right;
-    std::int32_t orientation = LyingCard;
-    if (tail == LeftEnd && s.LeftTail == EmptyChain) {
-        x = field_.ScaleWidth() / 2 - 50;
-        y = field_.ScaleHeight() / 2 - 20;
-        s.LeftDirection = RunningLeftward;
-        s.LeftOrientation = LyingCard;
-        s.LeftTail = left;
-        s.LeftInner = right;
-        s.LeftStagger = true;
-        s.RightOrientation = LyingCard;
-        s.RightDirection = RunningRightward;
-        s.RightInner = left;
-        s.RightTail = right;
-        s.RightStagger = false;
-    } else if (tail == LeftEnd) {
-        cCard->PosXY(s.LeftTail, s.LeftInner, x, y);
-        const ChainStep step =
-            NextLeftStep(s.LeftOrientation, s.LeftDirection, s.LeftStagger, x, y, field_.ScaleWidth());
-        x = step.X;
-        y = step.Y;
-        orientation = step.Orientation;
-        s.LeftDirection = step.Direction;
-        const bool matchedLeft = s.LeftTail == left;
-        s.LeftInner = matchedLeft ? left : right;
-        s.LeftTail = matchedLeft ? right : left;
-        s.LeftStagger = !s.LeftStagger;
-        s.LeftOrientation = step.Orientation;
-        // The matched half faces the card it joins.
-        const bool runsRightward = step.Orientation == LyingCard && step.Direction == RunningRightward;
-        drawnLeft = runsRightward ? s.LeftInner : s.LeftTail;
-        drawnRight = runsRightward ? s.LeftTail : s.LeftInner;
-    } else {
-        cCard->PosXY(s.RightInner, s.RightTail, x, y);
-        const ChainStep step =
-            NextRightStep(s.RightOrientation, s.RightDirection, s.RightStagger, x, y, field_.ScaleWidth());
-        x = step.X;
-        y = step.Y;
-        orientation = step.Orientation;
-        s.RightDirection = step.Direction;
-        const bool matchedLeft = s.RightTail == left;
-        s.RightInner = matchedLeft ? left : right;
-        s.RightTail = matchedLeft ? right : left;
-        s.RightOrientation = step.Orientation;
-        s.RightStagger = !s.RightStagger;
-        const bool runsLeftward = step.Orientation == LyingCard && step.Direction == RunningLeftward;
-        drawnLeft = runsLeftward ? s.RightTail : s.RightInner;
-        drawnRight = runsLeftward ? s.RightInner : s.RightTail;
-    }
+    cCard->PosXY(chainEnd.Tail, chainEnd.Inner, x, y);
+    const ChainStep step = NextStep(end, chainEnd.Orientation, chainEnd.Direction, chainEnd.Stagger, x, y,
+                                    field_.ScaleWidth());
+    // The matched half faces inward; the other one is the end's new tail.
+    const bool matchedLeft = chainEnd.Tail == left;
+    chainEnd.Inner = matchedLeft ? left : right;
+    chainEnd.Tail = matchedLeft ? right : left;
+    chainEnd.Orientation = step.Orientation;
+    chainEnd.Direction = step.Direction;
+    chainEnd.Stagger = !chainEnd.Stagger;
+    if (end == LeftEnd)
+        chain_.push_front({chainEnd.Tail, chainEnd.Inner});
+    else
+        chain_.push_back({chainEnd.Inner, chainEnd.Tail});
+    const CardValues drawn = OpenValueFirst(step.Direction) ? CardValues{chainEnd.Tail, chainEnd.Inner}
+                                                            : CardValues{chainEnd.Inner, chainEnd.Tail};
+    MoveToChain(left, right, drawn, step.X, step.Y, step.Orientation);
+}
+
+void GameTable::MoveToChain(std::uint8_t left, std::uint8_t right, CardValues drawn, float x, float y,
+                            std::int32_t orientation)
+{
     cCard->RemoveCard(left, right);
-    cCard->LeftValue(drawnLeft);
-    cCard->RightValue(drawnRight);
+    cCard->LeftValue(drawn.Left);
+    cCard->RightValue(drawn.Right);
     cCard->PosX(x);
     cCard->PosY(y);
     cCard->Orientation(orientation);
     cCard->ShowFace();
-    view_.SetLeftTailCaption("LeftTail: " + std::to_string(s.LeftTail));
-    view_.SetRightTailCaption("RightTail: " + std::to_string(s.RightTail));
 }
 
 bool GameTable::OwnsCard(std::int32_t player, std::uint8_t left, std::uint8_t right) const
@@ -274,6 +308,8 @@ void GameTable::TakeCard(std::int32_t player, std::uint8_t left, std::uint8_t ri
         if (card.Left == left && card.Right == right)
             card.InHand = false;
     }
+    if (player == Human)
+        focus_.Follow(state_);
 }
 
 bool GameTable::HasCardsLeft(std::int32_t player) const
@@ -285,26 +321,11 @@ bool GameTable::HasCardsLeft(std::int32_t player) const
     return false;
 }
 
-bool GameTable::Fits(std::uint8_t left, std::uint8_t right) const
-{
-    return left == state_.LeftTail || left == state_.RightTail || right == state_.LeftTail ||
-           right == state_.RightTail;
-}
-
-bool GameTable::HumanHasFittingCard() const
-{
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        const HandSlot& card = state_.Hand(Human, slot);
-        if (card.InHand && Fits(card.Left, card.Right))
-            return true;
-    }
-    return false;
-}
-
 void GameTable::cCard_Click(std::uint8_t LeftValue, std::uint8_t RightValue)
 {
     if (ModalOpen() || state_.Turn != Human)
         return;
+    ChangeNotice notice(*this);
     if (!OwnsCard(Human, LeftValue, RightValue) || !state_.GameOn) {
         MsgBox("Unable to move this card");
         return;
@@ -327,7 +348,7 @@ void GameTable::cCard_Click(std::uint8_t LeftValue, std::uint8_t RightValue)
     }
     // A game is blocked only when no move is left: a card that does not fit is no pass while
     // another card of the hand would.
-    if (NoOneCanMove() && !HumanHasFittingCard()) {
+    if (NoOneCanMove() && !CanPlay(state_, Human)) {
         MsgBox("No one can move");
         EndGame();
         RecordGame(0);
@@ -339,6 +360,32 @@ void GameTable::cCard_MouseDown(std::int16_t Button, std::int16_t, std::uint8_t 
     if (ModalOpen() || Button != 2)
         return;
     MsgBox(std::to_string(LeftValue) + ":" + std::to_string(RightValue));
+}
+
+std::optional<CardValues> GameTable::FocusedCard() const
+{
+    if (focus_.Slot() == 0)
+        return std::nullopt;
+    const HandSlot& card = state_.Hand(Human, focus_.Slot());
+    return CardValues{card.Left, card.Right};
+}
+
+void GameTable::MoveFocus(FocusMove move)
+{
+    ChangeNotice notice(*this);
+    focus_.Move(move, state_);
+}
+
+void GameTable::ClickFocusedCard()
+{
+    if (const auto card = FocusedCard())
+        events_->Click(card->Left, card->Right);
+}
+
+void GameTable::RightPressFocusedCard()
+{
+    if (const auto card = FocusedCard())
+        events_->MouseDown(2, 0, card->Left, card->Right);
 }
 
 void GameTable::cmdPass_Click()
@@ -356,6 +403,7 @@ void GameTable::Timer1_Timer()
     if (ModalOpen() || tickRunning_ || !timerEnabled_)
         return;
     tickRunning_ = true;
+    ChangeNotice notice(*this);
     const std::int32_t turn = state_.Turn;
     // "Pass" is told once a tick: turned off and on again on the human's turn, an unchanged
     // button would be repainted every second.
@@ -388,10 +436,8 @@ void GameTable::ComputerTurn(std::int32_t player)
         HandOnTurn();
         return;
     }
-    for (int slot = 1; slot <= HandSize; ++slot) {
+    if (const int slot = FirstFittingSlot(state_, player); slot != 0) {
         const HandSlot card = state_.Hand(player, slot);
-        if (!OwnsCard(player, card.Left, card.Right) || !Fits(card.Left, card.Right))
-            continue;
         TakeCard(player, card.Left, card.Right);
         PlayCard(ChooseTail(card.Left, card.Right), card.Left, card.Right);
         state_.CanMove(player) = true;

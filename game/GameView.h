@@ -15,6 +15,9 @@ public:
     virtual void SetTimerEnabled(bool enabled) = 0;
     // Creates the score window if needed and shows it modeless.
     virtual void ShowScore() = 0;
+    // The table may have changed (cards, tails, the focused card) and is consistent: called when a
+    // handler is done and before a box opens.
+    virtual void TableChanged() {}
 };
 
 }  // namespace tessarin

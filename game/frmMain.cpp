@@ -4,6 +4,7 @@
 #include "platform/qt/PictureBox.h"
 #include "score/frmScore.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -30,6 +31,30 @@ void SetCaption(QLabel* label, std::string_view caption)
     label->adjustSize();
 }
 
+enum class FieldAction { None, Previous, Next, First, Last, Click, RightPress, Pass };
+
+FieldAction ActionOf(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_F10)
+        return modifiers == Qt::ShiftModifier ? FieldAction::RightPress : FieldAction::None;
+    if (key.key() == Qt::Key_P)
+        return (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier ? FieldAction::Pass : FieldAction::None;
+    if (modifiers != Qt::NoModifier)
+        return FieldAction::None;
+    switch (key.key()) {
+    case Qt::Key_Left: return FieldAction::Previous;
+    case Qt::Key_Right: return FieldAction::Next;
+    case Qt::Key_Home: return FieldAction::First;
+    case Qt::Key_End: return FieldAction::Last;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: return FieldAction::Click;
+    case Qt::Key_Menu: return FieldAction::RightPress;
+    default: return FieldAction::None;
+    }
+}
+
 }  // namespace
 
 frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
@@ -45,6 +70,11 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     setCentralWidget(client);
     PicField->setParent(client);
     PicField->setGeometry(8, 8, 873, 505);
+    // Tab and a click both give the field the keyboard, so that a key after a click on a card
+    // goes to the cards, not to "Pass".
+    PicField->setFocusPolicy(Qt::StrongFocus);
+    PicField->installEventFilter(this);
+    QAccessible::installFactory(&FieldAccessible::Factory);
     rTail = AutoSizedLabel(QStringLiteral("RightTail:"), 336, 520, client);
     lTail = AutoSizedLabel(QStringLiteral("LeftTail:"), 192, 520, client);
     lStatus = AutoSizedLabel(QStringLiteral("Status"), 8, 520, client);
@@ -64,7 +94,10 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     // A coarse timer may tick up to 5% early or late; the computers move once a second.
     Timer1->setTimerType(Qt::PreciseTimer);
 
-    connect(mnNew, &QAction::triggered, this, [this] { table_.mnNew_Click(); });
+    connect(mnNew, &QAction::triggered, this, [this] {
+        table_.mnNew_Click();
+        PicField->setFocus(Qt::OtherFocusReason);
+    });
     connect(mnExit, &QAction::triggered, this, &QWidget::close);
     connect(mnScore, &QAction::triggered, this, &frmMain::mnScore_Click);
     connect(cmdPass, &QPushButton::clicked, this, [this] { table_.cmdPass_Click(); });
@@ -75,6 +108,7 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
 
     ShowNoticeIfDue(clock);
     table_.Startup();
+    PicField->setFocus(Qt::OtherFocusReason);
 }
 
 frmMain::~frmMain() = default;
@@ -111,6 +145,67 @@ void frmMain::SetTimerEnabled(bool enabled)
 void frmMain::ShowScore()
 {
     frmScore::ShowScore(module_);
+}
+
+void frmMain::TableChanged()
+{
+    PicField->SetFocusRing(FocusedCardOutline());
+    FieldAccessible::Announce(PicField);
+}
+
+const QWidget* frmMain::AccessibleField() const
+{
+    return PicField;
+}
+
+const GameTable& frmMain::AccessibleTable() const
+{
+    return table_;
+}
+
+QRect frmMain::FocusedCardOutline() const
+{
+    const int slot = table_.Focus().Slot();
+    if (slot == 0)
+        return {};
+    const HandSlot& card = table_.State().Hand(Human, slot);
+    for (const CardEntry& entry : table_.Board().Cards()) {
+        const CardValues values = DecodeValue(entry.Value);
+        if (values.Left == card.Left && values.Right == card.Right)
+            return PictureBox::OutlinePixels(entry.X1, entry.Y1, entry.X2, entry.Y2);
+    }
+    return {};
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PicField && event->type() == QEvent::KeyPress)
+        return FieldKeyPress(*static_cast<QKeyEvent*>(event));
+    // After the field's own focus event, which the toolkit sends once the focus has moved.
+    if (watched == PicField && event->type() == QEvent::FocusIn && FieldAccessible::Events().active())
+        QMetaObject::invokeMethod(this, [this] { FieldAccessible::AnnounceFocus(PicField); }, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The keys reach the game where a click on the focused card or on "Pass" would.
+bool frmMain::FieldKeyPress(const QKeyEvent& key)
+{
+    const FieldAction action = ActionOf(key);
+    if (action == FieldAction::None)
+        return false;
+    PicField->ShowFocusRing();
+    switch (action) {
+    case FieldAction::Previous: table_.MoveFocus(FocusMove::Previous); break;
+    case FieldAction::Next: table_.MoveFocus(FocusMove::Next); break;
+    case FieldAction::First: table_.MoveFocus(FocusMove::First); break;
+    case FieldAction::Last: table_.MoveFocus(FocusMove::Last); break;
+    case FieldAction::Click: table_.ClickFocusedCard(); break;
+    case FieldAction::RightPress: table_.RightPressFocusedCard(); break;
+    // Does nothing while "Pass" is disabled.
+    case FieldAction::Pass: cmdPass->click(); break;
+    case FieldAction::None: break;
+    }
+    return true;
 }
 
 void frmMain::mnScore_Click()

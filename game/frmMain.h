@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibility/FieldAccessible.h"
 #include "game/GameTable.h"
 #include "game/GameView.h"
 #include "platform/qt/QtPrompter.h"
@@ -7,6 +8,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -19,14 +21,17 @@ class Random;
 struct Module1;
 
 // The main window: the playing field, the status and tail labels, "Pass", the turn timer and
-// the menus. The rules live in the game table; this window only shows and forwards.
-class frmMain final : public QMainWindow, private GameView {
+// the menus. The rules live in the game table; this window only shows and forwards, the field's
+// keys included.
+class frmMain final : public QMainWindow, public AccessibleTableSource, private GameView {
     Q_OBJECT
 public:
     frmMain(Module1& module, const Clock& clock, Random& random);
     ~frmMain() override;
 
     GameTable& Table() { return table_; }
+    const QWidget* AccessibleField() const override;
+    const GameTable& AccessibleTable() const override;
 
     PictureBox* PicField;
     QLabel* rTail;
@@ -38,6 +43,9 @@ public:
     QAction* mnExit;
     QAction* mnScore;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void SetStatusCaption(std::string_view caption) override;
     void SetLeftTailCaption(std::string_view caption) override;
@@ -45,8 +53,12 @@ private:
     void SetPassEnabled(bool enabled) override;
     void SetTimerEnabled(bool enabled) override;
     void ShowScore() override;
+    void TableChanged() override;
 
     void mnScore_Click();
+    bool FieldKeyPress(const QKeyEvent& key);
+    // The pixels of the focused card's outline; empty without one.
+    QRect FocusedCardOutline() const;
 
     Module1& module_;
     QtPrompter prompter_;

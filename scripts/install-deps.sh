@@ -10,6 +10,8 @@ packages=(
   desktop-file-utils appstream valgrind
   fonts-dejavu-core fonts-liberation libxcb1-dev
   libx11-dev libfaketime python3
+  # Tests only: the screen reader's path, through a private session bus and AT-SPI.
+  at-spi2-core dbus python3-pyatspi
 )
 
 missing=()

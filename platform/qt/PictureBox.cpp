@@ -18,6 +18,18 @@ QColor ToQColor(Color color)
     return QColor::fromRgb(static_cast<QRgb>(color));
 }
 
+// A blue for the focus ring where the palette's highlight could pass for the red of the cards.
+constexpr QRgb FocusRingBlue = 0x3071D0;
+constexpr int FocusRingWidth = 2;
+constexpr int FocusRingGap = 1;
+
+// Within 40 degrees of red and clearly coloured.
+bool Reddish(const QColor& color)
+{
+    const int hue = color.hsvHue();
+    return hue >= 0 && (hue <= 40 || hue >= 320) && color.hsvSaturationF() >= 0.25F;
+}
+
 int ButtonBits(Qt::MouseButtons buttons)
 {
     return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) | (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
@@ -293,6 +305,53 @@ void PictureBox::SetPaintHook(std::function<void()> hook)
     paintHook_ = std::move(hook);
 }
 
+QRect PictureBox::OutlinePixels(float x1, float y1, float x2, float y2)
+{
+    const auto pixel = [](float value) { return static_cast<int>(std::floor(value)); };
+    return QRect(QPoint(pixel(std::min(x1, x2)), pixel(std::min(y1, y2))),
+                 QPoint(pixel(std::max(x1, x2)), pixel(std::max(y1, y2))));
+}
+
+QRect PictureBox::FocusRingArea() const
+{
+    if (focusOutline_.isEmpty() || !focusRingShown_)
+        return {};
+    const int reach = FocusRingGap + FocusRingWidth;
+    return focusOutline_.adjusted(-reach, -reach, reach, reach).translated(BorderWidth, BorderWidth);
+}
+
+void PictureBox::SetFocusRing(const QRect& outline)
+{
+    if (outline == focusOutline_)
+        return;
+    update(FocusRingArea());
+    focusOutline_ = outline;
+    update(FocusRingArea());
+}
+
+void PictureBox::ShowFocusRing()
+{
+    if (focusRingShown_)
+        return;
+    focusRingShown_ = true;
+    update(FocusRingArea());
+}
+
+void PictureBox::PaintFocusRing(QPainter& painter) const
+{
+    const QRect ring = FocusRingArea();
+    if (ring.isEmpty() || !hasFocus())
+        return;
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor color = Reddish(highlight) ? QColor(FocusRingBlue) : highlight;
+    painter.setClipRect(DrawingRect());
+    const int w = FocusRingWidth;
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), w), color);
+    painter.fillRect(QRect(ring.left(), ring.bottom() - w + 1, ring.width(), w), color);
+    painter.fillRect(QRect(ring.left(), ring.top() + w, w, ring.height() - 2 * w), color);
+    painter.fillRect(QRect(ring.right() - w + 1, ring.top() + w, w, ring.height() - 2 * w), color);
+}
+
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     marked_ = QRect();
@@ -314,6 +373,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
     }
     if (!inner.contains(event->rect()))
         qDrawShadePanel(&painter, rect(), palette(), true, BorderWidth);
+    PaintFocusRing(painter);
 }
 
 void PictureBox::Forward(QMouseEvent* event, MouseHandler handler, int buttons)
@@ -327,6 +387,10 @@ void PictureBox::Forward(QMouseEvent* event, MouseHandler handler, int buttons)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
+    if (focusRingShown_) {
+        update(FocusRingArea());
+        focusRingShown_ = false;
+    }
     Forward(event, &MouseListener::SurfaceMouseDown, ButtonBits(event->button()));
 }
 
@@ -338,6 +402,17 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     Forward(event, &MouseListener::SurfaceMouseUp, ButtonBits(event->button()));
+}
+
+// Only the ring changes with the focus: the rest of the field looks the same either way.
+void PictureBox::focusInEvent(QFocusEvent*)
+{
+    update(FocusRingArea());
+}
+
+void PictureBox::focusOutEvent(QFocusEvent*)
+{
+    update(FocusRingArea());
 }
 
 }  // namespace tessarin

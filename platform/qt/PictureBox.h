@@ -47,11 +47,22 @@ public:
     QRect DrawingRect() const;
     const QImage& Image();
 
+    // The pixels of the drawing area that a one-pixel outline of the box from (x1, y1) to
+    // (x2, y2) covers, as a card's outline is drawn.
+    static QRect OutlinePixels(float x1, float y1, float x2, float y2);
+    // The focus ring: 2 pixels wide, one pixel clear of the box `outline` (drawing-area pixels;
+    // empty for none), painted over the image and never into it. It shows once ShowFocusRing is
+    // called, while the widget has focus, and hides at a mouse press.
+    void SetFocusRing(const QRect& outline);
+    void ShowFocusRing();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     using MouseHandler = void (MouseListener::*)(int, int, float, float);
@@ -70,6 +81,9 @@ private:
     // Marks drawn areas for repainting: a painted shape rounded outwards, or exact pixels.
     void Touched(const QRectF& area);
     void Touched(const QRect& pixels);
+    // The focus ring's outer edge in widget pixels; empty without one.
+    QRect FocusRingArea() const;
+    void PaintFocusRing(QPainter& painter) const;
 
     Color backColor_;
     Color foreColor_ = colors::Black;
@@ -99,6 +113,8 @@ private:
     MouseListener* listener_ = nullptr;
     std::function<void()> paintHook_;
     bool painting_ = false;
+    QRect focusOutline_;
+    bool focusRingShown_ = false;
 };
 
 }  // namespace tessarin

@@ -192,6 +192,12 @@ void Desktop::Type(const QString& text) const
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
+void Desktop::Focus(unsigned long window) const
+{
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
 void Desktop::Close(unsigned long window) const
 {
     XEvent event{};

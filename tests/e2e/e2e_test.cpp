@@ -219,53 +219,17 @@ TEST_F(EndToEnd, TheTailQuestionAnsweredOneThenTwo)
     }
 }
 
-// The human plays the first card that fits until the game ends, as a player would.
-TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
+// The end of a game beside the score window: at most one "Win" in column 1, and the computers'
+// cards left in hand face up, where the score window leaves them in view.
+void ExpectAFinishedGame(const FieldShot& end, const TopWindow& score)
 {
-    Start();
-    ChainReader chain(QSizeF(869, 501));
-    while (AwaitHumanTurn()) {
-        const FieldShot shot = Shot();
-        chain.Look(shot);
-        const std::optional<Pips> tails = chain.Tails(shot);
-        const Hand hand = ReadHand(shot);
-        int slot = 0;
-        for (int i = 7; i >= 1; --i) {
-            const std::optional<Pips>& card = hand.at(static_cast<std::size_t>(i - 1));
-            if (card && (!chain.Started() || (tails && Fits(*card, *tails))))
-                slot = i;
-        }
-        if (slot == 0) {
-            Pass();
-            continue;
-        }
-        ClickField(HumanSlot(slot).center());
-        const bool played = WaitFor(
-            [&] {
-                if (desktop->Find(QStringLiteral("Choose tail"))) {
-                    desktop->Key(QStringLiteral("Return"));
-                    return false;
-                }
-                return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
-            },
-            5000);
-        // A card that stays (the chain read wrong) is no reason to stop: the human passes.
-        if (!played)
-            Pass();
-    }
-    ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end in the score window";
-    EXPECT_TRUE(Boxes().empty());
-
     // Column 1 of the score table: a red "Win" in the winner's row, or none after a block.
-    const FieldShot end = Shot();
-    const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
-    ASSERT_TRUE(score.has_value());
     int winner = 0;
     int winners = 0;
     for (int row = 1; row <= 4; ++row) {
         // The table is drawn 10 pixels into the window; game 1's column at x = 110, row r's
         // text at y = 65 + 30 (r - 1).
-        const QRect cell(score->geometry.topLeft() + QPoint(10 + 108, 10 + 63 + 30 * (row - 1)), QSize(45, 22));
+        const QRect cell(score.geometry.topLeft() + QPoint(10 + 108, 10 + 63 + 30 * (row - 1)), QSize(45, 22));
         bool red = false;
         for (int y = cell.top(); y <= cell.bottom(); ++y) {
             for (int x = cell.left(); x <= cell.right(); ++x) {
@@ -308,6 +272,127 @@ TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
             EXPECT_GT(holds(player), 0) << "player " << player << " neither won nor shows a card";
         }
     }
+}
+
+// The human plays the first card that fits until the game ends, as a player would.
+TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
+{
+    Start();
+    ChainReader chain(QSizeF(869, 501));
+    while (AwaitHumanTurn()) {
+        const FieldShot shot = Shot();
+        chain.Look(shot);
+        const std::optional<Pips> tails = chain.Tails(shot);
+        const Hand hand = ReadHand(shot);
+        int slot = 0;
+        for (int i = 7; i >= 1; --i) {
+            const std::optional<Pips>& card = hand.at(static_cast<std::size_t>(i - 1));
+            if (card && (!chain.Started() || (tails && Fits(*card, *tails))))
+                slot = i;
+        }
+        if (slot == 0) {
+            Pass();
+            continue;
+        }
+        ClickField(HumanSlot(slot).center());
+        const bool played = WaitFor(
+            [&] {
+                if (desktop->Find(QStringLiteral("Choose tail"))) {
+                    desktop->Key(QStringLiteral("Return"));
+                    return false;
+                }
+                return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
+            },
+            5000);
+        // A card that stays (the chain read wrong) is no reason to stop: the human passes.
+        if (!played)
+            Pass();
+    }
+    ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end in the score window";
+    EXPECT_TRUE(Boxes().empty());
+    const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
+    ASSERT_TRUE(score.has_value());
+    ExpectAFinishedGame(Shot(), *score);
+}
+
+// The slot of the human's card that the focus ring surrounds: two pixels of one colour, none of
+// the field's own three, one pixel clear of the card's left edge; 0 for none.
+int RingedSlot(const FieldShot& shot)
+{
+    for (int slot = 1; slot <= 7; ++slot) {
+        const QRectF card = HumanSlot(slot);
+        const QRgb outer = shot.At({card.left() - 2.5, card.center().y()});
+        const QRgb inner = shot.At({card.left() - 1.5, card.center().y()});
+        const bool fieldColour =
+            outer == FieldShot::GroundColour || outer == FieldShot::WhiteColour || outer == FieldShot::RedColour;
+        if (!fieldColour && outer == inner && shot.At({card.left() - 0.5, card.center().y()}) == FieldShot::GroundColour)
+            return slot;
+    }
+    return 0;
+}
+
+// The human plays the first card that fits by keys alone: the window has the keyboard as a window
+// manager would give it, the focus is brought to the card from the nearer end of the hand with
+// Home and Right or End and Left, as the ring shows on screen, Return plays it and answers the
+// tail question, and P passes.
+TEST_F(EndToEnd, AWholeGameByKeysEndsInTheScoreWindow)
+{
+    Start();
+    ChainReader chain(QSizeF(869, 501));
+    int plays = 0;
+    while (AwaitHumanTurn()) {
+        desktop->Focus(mainWindow.id);
+        const FieldShot shot = Shot();
+        chain.Look(shot);
+        const std::optional<Pips> tails = chain.Tails(shot);
+        const Hand hand = ReadHand(shot);
+        std::vector<int> held;
+        int target = -1;
+        for (int slot = 1; slot <= 7; ++slot) {
+            const std::optional<Pips>& card = hand.at(static_cast<std::size_t>(slot - 1));
+            if (!card)
+                continue;
+            if (target < 0 && (!chain.Started() || (tails && Fits(*card, *tails))))
+                target = static_cast<int>(held.size());
+            held.push_back(slot);
+        }
+        if (target < 0) {
+            desktop->Key(QStringLiteral("p"));
+            EXPECT_TRUE(WaitFor([&] { return !Shot().PassEnabled() || !Boxes().empty(); }))
+                << "no tick took the turn on after P";
+            continue;
+        }
+        const int fromEnd = static_cast<int>(held.size()) - 1 - target;
+        const bool fromLeft = target <= fromEnd;
+        desktop->Key(fromLeft ? QStringLiteral("Home") : QStringLiteral("End"));
+        for (int step = 0; step < (fromLeft ? target : fromEnd); ++step)
+            desktop->Key(fromLeft ? QStringLiteral("Right") : QStringLiteral("Left"));
+        const int slot = held.at(static_cast<std::size_t>(target));
+        ASSERT_TRUE(WaitFor([&] { return RingedSlot(Shot()) == slot; }))
+            << "the ring is not around slot " << slot << " but " << RingedSlot(Shot());
+        desktop->Key(QStringLiteral("Return"));
+        const bool played = WaitFor(
+            [&] {
+                if (desktop->Find(QStringLiteral("Choose tail"))) {
+                    desktop->Key(QStringLiteral("Return"));
+                    return false;
+                }
+                return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
+            },
+            5000);
+        // A card that stays (the chain read wrong) is no reason to stop: the human passes.
+        if (!played) {
+            desktop->Key(QStringLiteral("p"));
+            continue;
+        }
+        ++plays;
+    }
+    EXPECT_GT(plays, 0) << "no card was played by keys";
+    ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end in the score window";
+    EXPECT_TRUE(Boxes().empty());
+    const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
+    ASSERT_TRUE(score.has_value());
+    ExpectAFinishedGame(Shot(), *score);
 }
 
 // With the score window still open a second game is dealt and played; "Exit" closes the main

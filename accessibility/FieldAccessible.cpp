@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility/FieldAccessible.h"
+
+#include "accessibility/CardAccessible.h"
+#include "accessibility/CardListAccessible.h"
+#include "game/GameTable.h"
+#include "platform/qt/PictureBox.h"
+
+namespace tessarin {
+namespace {
+
+constexpr int ListCount = 5;
+
+const SnapshotItem* Find(const std::vector<SnapshotItem>& items, int card)
+{
+    for (const SnapshotItem& item : items) {
+        if (item.Card == card)
+            return &item;
+    }
+    return nullptr;
+}
+
+const SnapshotItem* FocusedItem(const TableSnapshot& snapshot)
+{
+    for (const SnapshotItem& item : snapshot.Lists[TableSnapshot::HandList].Items) {
+        if (item.Focused)
+            return &item;
+    }
+    return nullptr;
+}
+
+void Send(QAccessibleInterface* iface, QAccessible::Event type)
+{
+    QAccessibleEvent event(iface, type);
+    FieldAccessible::Events().send(&event);
+}
+
+const AccessibleTableSource* SourceOf(const QWidget* field)
+{
+    if (field == nullptr)
+        return nullptr;
+    const auto* source = dynamic_cast<const AccessibleTableSource*>(field->window());
+    return source != nullptr && source->AccessibleField() == field ? source : nullptr;
+}
+
+FieldAccessible* Of(QWidget* field)
+{
+    return dynamic_cast<FieldAccessible*>(QAccessible::queryAccessibleInterface(field));
+}
+
+}  // namespace
+
+FieldAccessible::Channel& FieldAccessible::Events()
+{
+    static Channel channel;
+    return channel;
+}
+
+QAccessibleInterface* FieldAccessible::Factory(const QString&, QObject* object)
+{
+    QWidget* widget = object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+    return SourceOf(widget) != nullptr ? new FieldAccessible(widget) : nullptr;
+}
+
+void FieldAccessible::Announce(QWidget* field)
+{
+    if (!Events().active())
+        return;
+    if (FieldAccessible* accessible = Of(field))
+        accessible->SendChanges();
+}
+
+void FieldAccessible::AnnounceFocus(QWidget* field)
+{
+    if (!Events().active())
+        return;
+    if (FieldAccessible* accessible = Of(field))
+        accessible->SendFocus();
+}
+
+FieldAccessible::FieldAccessible(QWidget* field) : QAccessibleWidget(field, QAccessible::Grouping)
+{
+    announced_ = Snapshot();
+}
+
+FieldAccessible::~FieldAccessible()
+{
+    for (const QAccessible::Id id : lists_) {
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    for (const auto& [key, id] : items_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessible::Role FieldAccessible::role() const
+{
+    return QAccessible::Grouping;
+}
+
+QString FieldAccessible::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name ? QStringLiteral("Field") : QString();
+}
+
+int FieldAccessible::childCount() const
+{
+    return ListCount;
+}
+
+QAccessibleInterface* FieldAccessible::child(int index) const
+{
+    return index >= 0 && index < ListCount ? List(index) : nullptr;
+}
+
+int FieldAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto* list = dynamic_cast<const CardListAccessible*>(child);
+    return list != nullptr && list->List() >= 0 && list->List() < ListCount ? list->List() : -1;
+}
+
+QAccessibleInterface* FieldAccessible::childAt(int x, int y) const
+{
+    const TableSnapshot snapshot = Snapshot();
+    for (int list = 0; list < ListCount; ++list) {
+        for (const SnapshotItem& item : snapshot.Lists.at(static_cast<std::size_t>(list)).Items) {
+            if (ScreenRect(item).contains(x, y))
+                return List(list);
+        }
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* FieldAccessible::focusChild() const
+{
+    const TableSnapshot snapshot = Snapshot();
+    const SnapshotItem* focused = FocusedItem(snapshot);
+    return focused != nullptr && FieldHasFocus() ? Item(TableSnapshot::HandList, focused->Card) : nullptr;
+}
+
+TableSnapshot FieldAccessible::Snapshot() const
+{
+    const AccessibleTableSource* source = SourceOf(widget());
+    return source != nullptr ? TakeSnapshot(source->AccessibleTable()) : TableSnapshot{};
+}
+
+QRect FieldAccessible::ScreenRect(const SnapshotItem& item) const
+{
+    const QWidget* field = widget();
+    if (field == nullptr)
+        return {};
+    const QPoint origin = field->mapToGlobal(QPoint(PictureBox::BorderWidth, PictureBox::BorderWidth));
+    return PictureBox::OutlinePixels(item.X1, item.Y1, item.X2, item.Y2).translated(origin);
+}
+
+QAccessibleInterface* FieldAccessible::List(int list) const
+{
+    QAccessible::Id& id = lists_.at(static_cast<std::size_t>(list));
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(new CardListAccessible(*this, list));
+    return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* FieldAccessible::Item(int list, int card) const
+{
+    QAccessible::Id& id = items_[{list, card}];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(new CardAccessible(*this, list, card));
+    return QAccessible::accessibleInterface(id);
+}
+
+bool FieldAccessible::FieldHasFocus() const
+{
+    const QWidget* field = widget();
+    return field != nullptr && field->hasFocus();
+}
+
+void FieldAccessible::Forget(int list, int card)
+{
+    const auto found = items_.find({list, card});
+    if (found == items_.end())
+        return;
+    const QAccessible::Id id = found->second;
+    items_.erase(found);
+    QAccessible::deleteAccessibleInterface(id);
+}
+
+// Removed items first, while they still answer, then new ones, then what changed in the rest;
+// the focus last, on an item that exists by then.
+void FieldAccessible::SendChanges()
+{
+    const TableSnapshot now = Snapshot();
+    for (int list = 0; list < ListCount; ++list) {
+        const auto index = static_cast<std::size_t>(list);
+        const std::vector<SnapshotItem>& before = announced_.Lists.at(index).Items;
+        const std::vector<SnapshotItem>& after = now.Lists.at(index).Items;
+        for (const SnapshotItem& item : before) {
+            if (Find(after, item.Card) == nullptr && items_.count({list, item.Card}) != 0) {
+                Send(Item(list, item.Card), QAccessible::ObjectDestroyed);
+                Forget(list, item.Card);
+            }
+        }
+        for (const SnapshotItem& item : after) {
+            const SnapshotItem* old = Find(before, item.Card);
+            if (old == nullptr) {
+                Send(Item(list, item.Card), QAccessible::ObjectCreated);
+                continue;
+            }
+            if (old->Name != item.Name)
+                Send(Item(list, item.Card), QAccessible::NameChanged);
+            if (old->Description != item.Description)
+                Send(Item(list, item.Card), QAccessible::DescriptionChanged);
+        }
+    }
+    const SnapshotItem* focusedBefore = FocusedItem(announced_);
+    const int cardBefore = focusedBefore != nullptr ? focusedBefore->Card : -1;
+    announced_ = now;
+    const SnapshotItem* focused = FocusedItem(announced_);
+    if (focused != nullptr && focused->Card != cardBefore)
+        SendFocus();
+}
+
+void FieldAccessible::SendFocus()
+{
+    const SnapshotItem* focused = FocusedItem(announced_);
+    if (focused != nullptr && FieldHasFocus())
+        Send(Item(TableSnapshot::HandList, focused->Card), QAccessible::Focus);
+}
+
+}  // namespace tessarin

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/TableSnapshot.h"
+
+#include <QAccessibleWidget>
+
+#include <array>
+#include <map>
+#include <utility>
+
+namespace tessarin {
+
+class GameTable;
+
+// The window that holds the field: what the field's accessible interface reads.
+class AccessibleTableSource {
+public:
+    virtual ~AccessibleTableSource() = default;
+    virtual const QWidget* AccessibleField() const = 0;
+    virtual const GameTable& AccessibleTable() const = 0;
+};
+
+// The playing field as a screen reader sees it: a grouping named "Field" with five lists (the
+// human's hand, the chain, the three computers' hands) of one item per card, read from the
+// table's snapshot. The interfaces are made when an assistive technology asks for them; each
+// item keeps its id while its card stays in its list.
+class FieldAccessible final : public QAccessibleWidget {
+public:
+    // Where the events go; a test may listen on a platform that has no accessibility.
+    struct Channel {
+        bool (*active)() = &QAccessible::isActive;
+        void (*send)(QAccessibleEvent*) = &QAccessible::updateAccessibility;
+    };
+    static Channel& Events();
+
+    // For QAccessible::installFactory: the field of a window that is an AccessibleTableSource.
+    static QAccessibleInterface* Factory(const QString& className, QObject* object);
+    // Tells a listening assistive technology what changed on the field since the last call.
+    static void Announce(QWidget* field);
+    // Tells it which card has the focus, once the field has gained it.
+    static void AnnounceFocus(QWidget* field);
+
+    explicit FieldAccessible(QWidget* field);
+    ~FieldAccessible() override;
+    FieldAccessible(const FieldAccessible&) = delete;
+    FieldAccessible& operator=(const FieldAccessible&) = delete;
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    // For the lists and their items.
+    TableSnapshot Snapshot() const;
+    QRect ScreenRect(const SnapshotItem& item) const;
+    QAccessibleInterface* List(int list) const;
+    QAccessibleInterface* Item(int list, int card) const;
+    bool FieldHasFocus() const;
+
+private:
+    void SendChanges();
+    void SendFocus();
+    void Forget(int list, int card);
+
+    mutable std::array<QAccessible::Id, 5> lists_{};
+    mutable std::map<std::pair<int, int>, QAccessible::Id> items_;
+    TableSnapshot announced_;
+};
+
+}  // namespace tessarin

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tessarin {
+
+class GameTable;
+
+// One card of the table as a screen reader presents it.
+struct SnapshotItem {
+    // The card's name as a number, smaller value first: 25 for the card 2-5. It stays with the
+    // card while the card stays in its list.
+    int Card = 0;
+    // The two values as drawn, top or left first ("2:5"), in chain order for the chain, or
+    // "face down".
+    std::string Name;
+    // Where a left click would put the card; hand cards only.
+    std::string Description;
+    bool Focused = false;
+    // The card's rectangle in field pixels, as the board lists it.
+    float X1 = 0;
+    float Y1 = 0;
+    float X2 = 0;
+    float Y2 = 0;
+};
+
+struct SnapshotList {
+    std::string Name;
+    std::vector<SnapshotItem> Items;
+};
+
+// The table as a screen reader reads it: the human's hand in screen order, the chain from its left
+// end to its right end, and the three computers' hands.
+struct TableSnapshot {
+    static constexpr int HandList = 0;
+    static constexpr int ChainList = 1;
+    // Computer1 to Computer3 follow.
+    std::array<SnapshotList, 5> Lists;
+};
+
+TableSnapshot TakeSnapshot(const GameTable& table);
+
+}  // namespace tessarin

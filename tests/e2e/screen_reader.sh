@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The screen reader's path, end to end: the program in an X server of its own, on a private
+# session bus with the accessibility bus of at-spi2-core, read through AT-SPI by
+# screen_reader.py (python3-pyatspi, the system's Python) while it plays by keys.
+#   screen_reader.sh PROGRAM
+set -euo pipefail
+program="$(realpath "$1")"
+here="$(dirname "$(realpath "$0")")"
+source "$here/../../scripts/lib/xserver.sh"
+
+work="$(mktemp -d)"
+chmod 700 "$work"
+bus_pid=""
+launcher_pid=""
+registry_pid=""
+app_pid=""
+cleanup() {
+  # The registry daemon is started by the accessibility bus; it is ended by the pid that bus
+  # names for it, before the buses go.
+  local pid
+  for pid in "$app_pid" "$registry_pid" "$launcher_pid" "$bus_pid"; do
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
+    [[ -n "$pid" ]] && wait "$pid" 2>/dev/null || true
+  done
+  xserver_stop
+  if [[ -s "$work/program.log" ]]; then
+    echo "-- program output"
+    tail -n 60 "$work/program.log"
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+xserver_start 1280x1024 || exit 1
+export XDG_RUNTIME_DIR="$work"
+
+dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
+bus_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$work/bus" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/bus" ]] || { echo "FAIL: no session bus"; cat "$work/bus.log"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
+export DBUS_SESSION_BUS_ADDRESS
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
+launcher_pid=$!
+# Until the launcher owns its name, asking for the bus would start a second one.
+owned() {
+  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    string:org.a11y.Bus 2>/dev/null | grep -q true
+}
+for _ in $(seq 100); do
+  owned && break
+  sleep 0.1
+done
+owned || { echo "FAIL: no accessibility bus"; cat "$work/launcher.log"; exit 1; }
+a11y_address="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  | tr -d ' ')"
+
+env $(date_shift_env "$(shift_without_notice)") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" "$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+
+status=0
+/usr/bin/python3 "$here/screen_reader.py" || status=$?
+registry_pid="$(dbus-send --bus="$a11y_address" --print-reply=literal --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry 2>/dev/null | awk '{print $2}')" || true
+if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log"; then
+  echo "FAIL: a sanitizer report"
+  status=1
+fi
+exit "$status"

@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TableFixture.h"
+#include "game/TableSnapshot.h"
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tessarin::testing {
+namespace {
+
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::string> Names(const SnapshotList& list)
+{
+    std::vector<std::string> names;
+    for (const SnapshotItem& item : list.Items)
+        names.push_back(item.Name);
+    return names;
+}
+
+std::vector<std::string> Descriptions(const SnapshotList& list)
+{
+    std::vector<std::string> descriptions;
+    for (const SnapshotItem& item : list.Items)
+        descriptions.push_back(item.Description);
+    return descriptions;
+}
+
+class SnapshotTest : public TableTest {
+protected:
+    const SnapshotList& List(int index)
+    {
+        snapshot = TakeSnapshot(table);
+        return snapshot.Lists.at(static_cast<std::size_t>(index));
+    }
+
+    TableSnapshot snapshot;
+};
+
+TEST_F(SnapshotTest, NamesTheDealtHandsInScreenOrder)
+{
+    for (const SnapshotList& list : TakeSnapshot(table).Lists)
+        EXPECT_THAT(list.Items, IsEmpty()) << list.Name << " before the first deal";
+    StartWith({{
+        {"25", "06", "33", "14", "46", "01", "55"},
+        {"11", "12", "13", "15", "16", "22", "23"},
+        {"24", "26", "34", "35", "36", "44", "45"},
+        {"00", "02", "03", "04", "05", "56", "66"},
+    }});
+    table.MoveFocus(FocusMove::Next);
+    const TableSnapshot s = TakeSnapshot(table);
+    std::vector<std::string> listNames;
+    for (const SnapshotList& list : s.Lists)
+        listNames.push_back(list.Name);
+    EXPECT_THAT(listNames, ElementsAre("Your hand", "Chain", "Computer1", "Computer2", "Computer3"));
+
+    const SnapshotList& hand = s.Lists[0];
+    EXPECT_THAT(Names(hand), ElementsAre("2:5", "0:6", "3:3", "1:4", "4:6", "0:1", "5:5"));
+    EXPECT_THAT(Descriptions(hand), Each(std::string("leads the chain")));
+    std::vector<bool> focused;
+    for (const SnapshotItem& item : hand.Items)
+        focused.push_back(item.Focused);
+    EXPECT_THAT(focused, ElementsAre(false, true, false, false, false, false, false));
+    EXPECT_EQ(hand.Items[0].Card, 25);
+    EXPECT_EQ(hand.Items[1].Card, 6);
+    // The second card stands at (322, 391) on the 869 x 501 field.
+    EXPECT_EQ(hand.Items[1].X1, 322.0F);
+    EXPECT_EQ(hand.Items[1].Y1, 391.0F);
+    EXPECT_EQ(hand.Items[1].X2, 362.0F);
+    EXPECT_EQ(hand.Items[1].Y2, 491.0F);
+
+    EXPECT_THAT(s.Lists[1].Items, IsEmpty());
+    for (int computer = 2; computer <= 4; ++computer) {
+        EXPECT_THAT(Names(s.Lists.at(static_cast<std::size_t>(computer))), ElementsAre("face down", "face down",
+                    "face down", "face down", "face down", "face down", "face down"))
+            << "Computer" << computer - 1;
+    }
+    // Computer1's third card lies at (759, 183).
+    EXPECT_EQ(s.Lists[2].Items[2].X1, 759.0F);
+    EXPECT_EQ(s.Lists[2].Items[2].Y1, 183.0F);
+    EXPECT_EQ(s.Lists[2].Items[2].Card, 13);
+}
+
+struct FitCase {
+    std::uint8_t leftTail, rightTail;
+    std::vector<std::string> expected;  // for the hand 3-5, 3-6, 2-5, 4-4, 2-4, 0-1, 6-6
+};
+
+std::ostream& operator<<(std::ostream& out, const FitCase& c)
+{
+    return out << "tails " << int{c.leftTail} << " and " << int{c.rightTail};
+}
+
+class FitTest : public SnapshotTest, public ::testing::WithParamInterface<FitCase> {};
+
+const std::string Both = "fits both tails";
+const std::string Left = "fits the left tail";
+const std::string Right = "fits the right tail";
+const std::string None = "fits no tail";
+const std::string Leads = "leads the chain";
+
+// Each description matches where a click puts the card, and "fits both tails" is exactly when the
+// click asks.
+TEST_P(FitTest, DescriptionsFollowTheTails)
+{
+    const FitCase& c = GetParam();
+    StartWith({{
+        {"35", "36", "25", "44", "24", "01", "66"},
+        {"00", "02", "03", "04", "05", "06", "11"},
+        {"12", "13", "14", "15", "16", "22", "23"},
+        {"26", "33", "34", "45", "46", "55", "56"},
+    }});
+    SetTails(c.leftTail, c.rightTail);
+    const std::vector<std::string> descriptions = Descriptions(List(0));
+    EXPECT_EQ(descriptions, c.expected);
+
+    state().Turn = 1;
+    for (int slot = 1; slot <= 7; ++slot) {
+        const HandSlot card = state().Hand(1, slot);
+        const std::size_t asked = prompter.questions.size();
+        prompter.answers = {"1"};
+        const std::int32_t end = table.ChooseTail(card.Left, card.Right);
+        const std::string& description = descriptions.at(static_cast<std::size_t>(slot - 1));
+        EXPECT_EQ(prompter.questions.size() > asked, description == Both) << "slot " << slot;
+        const std::int32_t expectedEnd =
+            description == None ? 0 : description == Right ? 2 : 1;  // "1" answers the question
+        EXPECT_EQ(end, expectedEnd) << "slot " << slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitTest,
+    ::testing::Values(FitCase{3, 5, {Both, Left, Right, None, None, None, None}},
+                      FitCase{5, 3, {Both, Right, Left, None, None, None, None}},
+                      FitCase{4, 4, {None, None, None, Both, Left, None, None}},
+                      FitCase{6, 6, {None, Left, None, None, None, None, Both}},
+                      FitCase{1, 2, {None, None, Right, None, Right, Left, None}},
+                      FitCase{EmptyChain, 3, {Leads, Leads, Leads, Leads, Leads, Leads, Leads}}));
+
+TEST_F(SnapshotTest, TheChainReadsFromItsLeftEndToItsRightEndThroughTurns)
+{
+    StartWith(StandardHands);
+    // The left end runs leftward, climbs at the edge and comes back rightward, where each card is
+    // drawn with its matched half on the left; the right end runs rightward.
+    for (const auto& [left, right] : std::vector<std::pair<int, int>>{{2, 3}, {2, 2}, {1, 2}, {1, 1}, {0, 1}, {0, 0}})
+        table.PlayCard(1, static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right));
+    table.PlayCard(1, 0, 4);
+    table.PlayCard(2, 3, 6);
+    table.PlayCard(2, 5, 6);
+    EXPECT_THAT(Names(List(1)), ElementsAre("4:0", "0:0", "0:1", "1:1", "1:2", "2:2", "2:3", "3:6", "6:5"));
+    EXPECT_EQ(state().LeftTail, 4);
+    EXPECT_EQ(state().RightTail, 5);
+    // 4:0 came after the turn and runs rightward, drawn 0 first; 0:1 stands, drawn 0 on top.
+    ASSERT_NE(EntryOf(0, 4), nullptr);
+    ASSERT_NE(EntryOf(0, 1), nullptr);
+    EXPECT_EQ(EntryOf(0, 1)->Orient, 2);
+    const SnapshotItem& first = snapshot.Lists[1].Items.front();
+    EXPECT_EQ(first.Card, 4);
+    EXPECT_EQ(first.X1, EntryOf(0, 4)->X1);
+    EXPECT_EQ(first.Y1, EntryOf(0, 4)->Y1);
+    const SnapshotItem& centre = snapshot.Lists[1].Items[6];
+    EXPECT_EQ(centre.X1, 384.5F);
+    EXPECT_EQ(centre.Y1, 230.5F);
+    EXPECT_EQ(centre.X2, 484.5F);
+    EXPECT_EQ(centre.Y2, 270.5F);
+
+    QueueDeal(StandardHands);
+    table.mnNew_Click();
+    EXPECT_THAT(List(1).Items, IsEmpty());
+}
+
+TEST_F(SnapshotTest, ComputersCardsAreFaceDownUntilTheGameEndsAndOnlyThoseInHandAreListed)
+{
+    StartWith(StandardHands);
+    KeepOnly(2, {1, 3});
+    table.TakeCard(1, 0, 0);
+    EXPECT_THAT(Names(List(2)), ElementsAre("face down", "face down"));
+    EXPECT_THAT(Names(List(0)), ElementsAre("0:1", "0:2", "0:3", "0:4", "0:5", "0:6"));
+    table.EndGame();
+    EXPECT_THAT(Names(List(2)), ElementsAre("1:1", "1:3"));
+    EXPECT_THAT(Names(List(3)), ElementsAre("2:3", "2:4", "2:5", "2:6", "3:3", "3:4", "3:5"));
+    EXPECT_THAT(Names(List(4)), ElementsAre("3:6", "4:4", "4:5", "4:6", "5:5", "5:6", "6:6"));
+}
+
+}  // namespace
+}  // namespace tessarin::testing

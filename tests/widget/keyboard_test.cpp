@@ -1,0 +1,225 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FieldWindow.h"
+
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+namespace tessarin::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The human's slots stand at x = 277 + 45 (slot - 1), y = 391, 40 x 100, on the 869 x 501 field.
+QRect CardPixels(int slot)
+{
+    return QRect(277 + 45 * (slot - 1), 391, 41, 101);
+}
+
+class KeyboardTest : public FieldWindowTest {
+protected:
+    void SetUp() override { Start(Deal); }
+
+    // The field as the widget shows it, in drawing-area pixels.
+    QImage Shown()
+    {
+        return window->PicField->grab(window->PicField->DrawingRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage Drawn() { return window->PicField->Image().convertToFormat(QImage::Format_RGB32); }
+
+    // Where the shown field differs from the drawn one.
+    QRect Differences()
+    {
+        const QImage shown = Shown();
+        const QImage drawn = Drawn();
+        QRect differences;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (shown.pixel(x, y) != drawn.pixel(x, y))
+                    differences |= QRect(x, y, 1, 1);
+        return differences;
+    }
+
+    int CentreCard() const
+    {
+        const CardEntry& last = window->Table().Board().Cards().back();
+        return last.X1 == 384.5F && last.Y1 == 230.5F ? last.Value : -1;
+    }
+};
+
+TEST_F(KeyboardTest, TheFieldHasTheKeyboardFirstAndTabReachesPassWhileItIsEnabled)
+{
+    EXPECT_EQ(QApplication::focusWidget(), window->PicField);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->cmdPass);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->PicField);
+    window->cmdPass->setEnabled(false);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->PicField);
+
+    window->cmdPass->setEnabled(true);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->cmdPass);
+    Queue(Deal);
+    Key(Qt::Key_F2);
+    EXPECT_EQ(QApplication::focusWidget(), window->PicField) << "a deal gives the field the keyboard";
+}
+
+TEST_F(KeyboardTest, RightRightReturnPlaysTheThirdCard)
+{
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(CentreCard(), 33);
+    EXPECT_FALSE(state().Hand(1, 3).InHand);
+    EXPECT_EQ(state().Turn, 2);
+    EXPECT_EQ(table().Focus().Slot(), 4);
+}
+
+TEST_F(KeyboardTest, LeftFromTheFirstWrapsToTheLastAndHomeAndEndJump)
+{
+    Key(Qt::Key_Left);
+    EXPECT_EQ(table().Focus().Slot(), 7);
+    Key(Qt::Key_Home);
+    EXPECT_EQ(table().Focus().Slot(), 1);
+    Key(Qt::Key_End);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(table().Focus().Slot(), 1);
+    EXPECT_EQ(state().LeftTail, EmptyChain);
+}
+
+TEST_F(KeyboardTest, SpaceAtStartPlaysTheFocusedCardAndNeverPasses)
+{
+    ASSERT_TRUE(window->cmdPass->isEnabled());
+    Key(Qt::Key_Space);
+    EXPECT_EQ(CentreCard(), 25);
+    EXPECT_TRUE(state().CanMove(1)) << "a pass would have cleared it";
+    EXPECT_EQ(state().Turn, 2);
+}
+
+TEST_F(KeyboardTest, PPassesOnlyWhilePassIsEnabled)
+{
+    Key(Qt::Key_Enter);  // 2-5 leads; "Pass" goes grey
+    ASSERT_FALSE(window->cmdPass->isEnabled());
+    ASSERT_EQ(state().Turn, 2);
+    Tick();
+    Tick();
+    Tick();
+    ASSERT_EQ(state().Turn, 1);
+    Key(Qt::Key_P);
+    EXPECT_TRUE(state().CanMove(1)) << "P passed while \"Pass\" was disabled";
+    EXPECT_EQ(state().Turn, 1);
+    Tick();
+    ASSERT_TRUE(window->cmdPass->isEnabled());
+    Key(Qt::Key_P);
+    EXPECT_FALSE(state().CanMove(1));
+    EXPECT_EQ(state().Turn, 2);
+}
+
+TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyShowTheFocusedCardsValuesAndNoKeyActsUnderABox)
+{
+    {
+        BoxCloser closer;
+        Key(Qt::Key_Right);
+        Key(Qt::Key_F10, Qt::ShiftModifier);
+        Key(Qt::Key_End);
+        Key(Qt::Key_Menu);
+        EXPECT_THAT(closer.said, ElementsAre("0:6", "5:5"));
+    }
+
+    // Keys that reach the field while a box is open do nothing.
+    QString said;
+    QTimer inside;
+    inside.setInterval(0);
+    QObject::connect(&inside, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        inside.stop();
+        QTest::keyClick(window->PicField, Qt::Key_Return);
+        QTest::keyClick(window->PicField, Qt::Key_Menu);
+        said = box->text();
+        box->accept();
+    });
+    inside.start();
+    Key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(said, "5:5");
+    EXPECT_EQ(state().LeftTail, EmptyChain);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(KeyboardTest, WithNoCardInHandTheKeysDoNothing)
+{
+    BoxCloser closer;
+    for (int slot = 1; slot <= 7; ++slot) {
+        const HandSlot card = state().Hand(1, slot);
+        table().TakeCard(1, card.Left, card.Right);
+    }
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Space, Qt::Key_Menu})
+        Key(key);
+    EXPECT_TRUE(closer.said.empty());
+    EXPECT_EQ(state().LeftTail, EmptyChain);
+    EXPECT_EQ(Differences(), QRect());
+}
+
+// The ring: 2 pixels wide, one pixel clear of the card's outline, over the widget only.
+TEST_F(KeyboardTest, TheFocusMarkShowsOnTheWidgetOnlyAndAMousePressHidesIt)
+{
+    const QImage before = Drawn();
+    EXPECT_EQ(Differences(), QRect()) << "with no key pressed the field shows exactly what was drawn";
+
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Drawn(), before) << "the mark reached the backing image";
+    const QRect card = CardPixels(2);
+    const QRect ring = card.adjusted(-3, -3, 3, 3);
+    EXPECT_EQ(Differences(), ring);
+    const QImage shown = Shown();
+    const QRgb highlight = window->PicField->palette().color(QPalette::Highlight).rgb();
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            const bool onRing = !card.adjusted(-1, -1, 1, 1).contains(x, y);
+            EXPECT_EQ(shown.pixel(x, y) == highlight, onRing) << x << "," << y;
+            if (!onRing) {
+                EXPECT_EQ(shown.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+
+    // On the ground, away from every card.
+    QTest::mousePress(window->PicField, Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseRelease(window->PicField, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(Differences(), QRect()) << "a mouse press leaves the mark on";
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Differences(), CardPixels(1).adjusted(-3, -3, 3, 3));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Differences(), QRect()) << "the mark shows while the field lacks the focus";
+}
+
+struct RingColourCase {
+    QRgb highlight;
+    QRgb ring;
+};
+
+class RingColourTest : public KeyboardTest, public ::testing::WithParamInterface<RingColourCase> {};
+
+TEST_P(RingColourTest, IsTheHighlightUnlessThatIsReddish)
+{
+    QPalette palette = window->PicField->palette();
+    palette.setColor(QPalette::Highlight, QColor(GetParam().highlight));
+    window->PicField->setPalette(palette);
+    Key(Qt::Key_Right);
+    const QRect card = CardPixels(2);
+    EXPECT_EQ(Shown().pixel(card.left() - 3, card.center().y()) & 0xFFFFFF, GetParam().ring);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RingColourTest,
+                         ::testing::Values(RingColourCase{0x308CC6, 0x308CC6}, RingColourCase{0x00A000, 0x00A000},
+                                           RingColourCase{0xFF0000, 0x3071D0}, RingColourCase{0xE0A0A0, 0x3071D0},
+                                           RingColourCase{0xFF8000, 0x3071D0}, RingColourCase{0xC00040, 0x3071D0},
+                                           RingColourCase{0xF0E0E0, 0xF0E0E0}, RingColourCase{0xFFD000, 0xFFD000}));
+
+}  // namespace
+}  // namespace tessarin::testing
