@@ -458,11 +458,3 @@ TEST(WidgetFuzz, RandomInputKeepsTheWindowConsistent)
 
 }  // namespace
 }  // namespace tessarin::testing
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -57,6 +57,10 @@ protected:
         window = new frmMain(module, clock, random);
         window->show();
     }
+    void SetUp() override
+    {
+        ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2, as CTest does";
+    }
     ~HiDpi() override
     {
         delete window.data();
@@ -164,12 +168,3 @@ TEST_F(HiDpi, CardOutlinesAreOneDevicePixelPairWithoutBlur)
 
 }  // namespace
 }  // namespace tessarin::testing
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_SCALE_FACTOR", "2", 1);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

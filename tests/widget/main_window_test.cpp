@@ -1,6 +1,6 @@
+#include "FixedClock.h"
 #include "SeededRandom.h"
 #include "game/frmMain.h"
-#include "platform/Clock.h"
 #include "platform/qt/PictureBox.h"
 #include "score/Module1.h"
 #include "score/frmScore.h"
@@ -18,12 +18,6 @@
 
 namespace tessarin::testing {
 namespace {
-
-class DayClock final : public Clock {
-public:
-    int DayOfMonth() const override { return 11; }
-    std::uint64_t Reading() const override { return 0; }
-};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -61,7 +55,7 @@ protected:
     }
 
     Module1 module;
-    DayClock clock;
+    FixedClock clock{11};
     SeededRandom random{11};
     QPointer<frmMain> window;
     std::shared_ptr<QString> pendingText;
