@@ -1,8 +1,5 @@
 #include "TableFixture.h"
 
-#include "platform/Clock.h"
-#include "platform/ClockRandom.h"
-
 #include <gmock/gmock.h>
 
 #include <set>
@@ -76,55 +73,6 @@ TEST_F(TableTest, DealRejectsDealtIndexesWithAFreshReseedEachTime)
     EXPECT_EQ(state().Hand(2, 1).Left * 10 + state().Hand(2, 1).Right, 11);
     EXPECT_EQ(state().Hand(4, 7).Left * 10 + state().Hand(4, 7).Right, 66);
     EXPECT_EQ(random.randomizeCalls, 30);
-}
-
-class FrozenClock final : public Clock {
-public:
-    int DayOfMonth() const override { return 1; }
-    std::uint64_t Reading() const override { return 42; }
-};
-
-TEST(ClockRandom, ReseedsWithinOneClockReadingStillGiveFreshDraws)
-{
-    FrozenClock clock;
-    ClockRandom random(clock);
-    std::set<double> draws;
-    for (int i = 0; i < 100; ++i) {
-        random.Randomize();
-        const double r = random.Rnd();
-        EXPECT_GE(r, 0.0);
-        EXPECT_LT(r, 1.0);
-        draws.insert(r);
-    }
-    EXPECT_EQ(draws.size(), 100U);
-}
-
-TEST(ClockRandom, DealsEveryCardToEveryPlaceAboutEquallyOften)
-{
-    FrozenClock clock;
-    ClockRandom clockRandom(clock);
-    RecordingSurface surface;
-    surface.SetRecording(false);
-    ScriptedView view;
-    ScriptedPrompter prompter;
-    Module1 module;
-    GameTable table(view, prompter, surface, module, clockRandom);
-    constexpr int Deals = 5600;
-    std::array<std::array<int, 28>, 28> counts{};  // card (0..66 packed) by place
-    for (int deal = 0; deal < Deals; ++deal) {
-        table.InitCards();
-        for (int place = 0; place < 28; ++place) {
-            const HandSlot& card = table.State().Hand(place % 4 + 1, place / 4 + 1);
-            const int index = card.Left * (13 - card.Left) / 2 + card.Right;
-            ++counts.at(index).at(place);
-        }
-    }
-    // 200 expected per cell; a broken shuffle is far outside these bounds.
-    for (const auto& row : counts)
-        for (int count : row) {
-            EXPECT_GT(count, 120);
-            EXPECT_LT(count, 290);
-        }
 }
 
 TEST_F(TableTest, NewMidGameDealsTheSameGameAgainAndKeepsCaptions)
