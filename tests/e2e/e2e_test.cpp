@@ -130,7 +130,7 @@ bool Fits(const Pips& card, const Pips& tails)
 TEST_F(EndToEnd, TheTailQuestionAnsweredOneThenTwo)
 {
     Start();
-    ChainReader chain(QSizeF(869, 501));
+    ChainReader chain;
     int answered = 0;
     for (int game = 1; answered < 2; ++game) {
         ASSERT_LE(game, 10) << "the question never came up";
@@ -190,7 +190,7 @@ TEST_F(EndToEnd, TheTailQuestionAnsweredOneThenTwo)
 TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
 {
     Start();
-    ChainReader chain(QSizeF(869, 501));
+    ChainReader chain;
     while (AwaitHumanTurn(20'000)) {
         const FieldShot shot = Shot();
         chain.Look(shot);

@@ -1,3 +1,4 @@
+#include "FieldPlaces.h"
 #include "TableFixture.h"
 
 #include <gmock/gmock.h>
@@ -31,25 +32,15 @@ TEST_F(TableTest, StartUpDealsTheWholeSetAndDrawsTheFourHands)
     EXPECT_EQ(cards.size(), 28U);
     ASSERT_EQ(table.Board().Cards().size(), 28U);
 
-    struct Place {
-        float x, y;
-        int orient, side;
-    };
-    const float along[7] = {93, 138, 183, 228, 273, 318, 363};
-    const float across[7] = {277, 322, 367, 412, 457, 502, 547};
     for (int player = 1; player <= 4; ++player) {
         for (int slot = 1; slot <= 7; ++slot) {
             const CardEntry& entry = table.Board().Cards().at((player - 1) * 7 + slot - 1);
             const HandSlot& card = state().Hand(player, slot);
-            const Place expected[4] = {{across[slot - 1], 391, 2, 1},
-                                       {759, along[slot - 1], 1, 2},
-                                       {across[slot - 1], 10, 2, 2},
-                                       {10, along[slot - 1], 1, 2}};
-            const Place& place = expected[player - 1];
+            const CardPlace& place = HandPlaces.at(player - 1).at(slot - 1);
             EXPECT_EQ(entry.X1, place.x) << player << "/" << slot;
             EXPECT_EQ(entry.Y1, place.y) << player << "/" << slot;
-            EXPECT_EQ(entry.Orient, place.orient);
-            EXPECT_EQ(entry.Side, place.side);
+            EXPECT_EQ(entry.Orient, place.orientation);
+            EXPECT_EQ(entry.Side, player == 1 ? 1 : 2);
             EXPECT_EQ(entry.Value, card.Left * 10 + card.Right);
         }
     }
