@@ -2,7 +2,6 @@
 
 #include "notice/pic.h"
 #include "platform/qt/PictureBox.h"
-#include "score/frmScore.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -110,7 +109,7 @@ void frmMain::SetTimerEnabled(bool enabled)
 
 void frmMain::ShowScore()
 {
-    frmScore::ShowScore(module_);
+    scoreWindow_.Show();
 }
 
 void frmMain::mnScore_Click()

@@ -3,6 +3,7 @@
 #include "game/GameTable.h"
 #include "game/GameView.h"
 #include "platform/qt/QtPrompter.h"
+#include "score/ScoreWindowHolder.h"
 
 #include <QMainWindow>
 
@@ -49,6 +50,7 @@ private:
     void mnScore_Click();
 
     Module1& module_;
+    ScoreWindowHolder scoreWindow_{module_};
     QtPrompter prompter_;
     GameTable table_;
 };

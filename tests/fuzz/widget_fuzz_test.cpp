@@ -1,3 +1,4 @@
+#include "FindScoreWindow.h"
 #include "FixedClock.h"
 #include "FuzzPlan.h"
 #include "ModalAnswerer.h"
@@ -8,7 +9,6 @@
 #include "notice/pic.h"
 #include "platform/qt/PictureBox.h"
 #include "score/Module1.h"
-#include "score/frmScore.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -54,7 +54,7 @@ public:
     ~WidgetFuzzer()
     {
         delete window_.data();
-        delete frmScore::Instance();
+        delete FindScoreWindow();
     }
 
     WidgetFuzzer(const WidgetFuzzer&) = delete;
@@ -265,7 +265,7 @@ private:
             window_->close();
         } else if (roll < 985) {
             Note(trail, "close the score window");
-            if (frmScore* score = frmScore::Instance())
+            if (frmScore* score = FindScoreWindow())
                 score->close();
         } else {
             Note(trail, "stale tick");

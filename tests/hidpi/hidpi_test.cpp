@@ -1,10 +1,10 @@
+#include "FindScoreWindow.h"
 #include "FixedClock.h"
 #include "ModalAnswerer.h"
 #include "SeededRandom.h"
 #include "game/frmMain.h"
 #include "platform/qt/PictureBox.h"
 #include "score/Module1.h"
-#include "score/frmScore.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -64,7 +64,7 @@ protected:
     ~HiDpi() override
     {
         delete window.data();
-        delete frmScore::Instance();
+        delete FindScoreWindow();
     }
 
     // Right-presses at a widget point of the field; the values the box shows, or "" for none.

@@ -1,9 +1,9 @@
+#include "FindScoreWindow.h"
 #include "FixedClock.h"
 #include "SeededRandom.h"
 #include "game/frmMain.h"
 #include "platform/qt/PictureBox.h"
 #include "score/Module1.h"
-#include "score/frmScore.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,7 +25,7 @@ protected:
     ~MainWindowTest() override
     {
         delete window.data();
-        delete frmScore::Instance();
+        delete FindScoreWindow();
     }
 
     void Show()
@@ -147,10 +147,10 @@ TEST_F(MainWindowTest, ScoreMenuOpensOneScoreWindow)
 {
     Show();
     window->mnScore->trigger();
-    QPointer<frmScore> first = frmScore::Instance();
+    QPointer<frmScore> first = FindScoreWindow();
     ASSERT_NE(first, nullptr);
     window->mnScore->trigger();
-    EXPECT_EQ(frmScore::Instance(), first);
+    EXPECT_EQ(FindScoreWindow(), first);
     EXPECT_TRUE(first->isVisible());
 }
 
