@@ -52,17 +52,6 @@ protected:
         state().RightTail = right;
     }
 
-    // Ticks until the timer stops, a box has opened, or the limit is reached.
-    int TickUntilOver(int limit = 200)
-    {
-        int ticks = 0;
-        while (view.timerEnabled && ticks < limit) {
-            table.Timer1_Timer();
-            ++ticks;
-        }
-        return ticks;
-    }
-
     GameState& state() { return table.State(); }
 
     const CardEntry* EntryOf(int left, int right) const
