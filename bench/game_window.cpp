@@ -1,12 +1,12 @@
 // The real main window built from the program's libraries, started as app/main.cpp starts it
-// (icon included), with a clock that shows no notice. Modes:
+// (icon included), with a clock that shows no notice and deals the same games at every run. Modes:
 //   startup          print start-up time to the first paint and peak memory, then quit
 //   idle             the same, then end the game and keep running (prints "ready")
 //   ticking          the same, then keep the dealt game running (prints "ready")
 //   new-cycles N     the same, then start N new games, printing memory along the way
 //   ticks N          the same, then time N ticks of the turn timer and print their intervals
 #include "FirstPaintProbe.h"
-#include "FixedDayClock.h"
+#include "FixedClock.h"
 #include "ProcessFigures.h"
 #include "app/AppLifetime.h"
 #include "app/DeferredAppIcon.h"
@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    bench::FixedDayClock clock;
+    testing::FixedClock clock(1);
     ClockRandom random(clock);
     Module1 module;
 

@@ -105,7 +105,7 @@ void clsCard::DrawFrame(std::int32_t Orientation, float X, float Y)
     surface.Line(X, Y, right, Y);
     surface.Line(right, Y, right, bottom);
     surface.Line(right, bottom, X, bottom);
-    // The left edge runs one unit past the top, as the original outline did.
+    // The left edge ends one unit above the top edge: a red pixel shows above the top-left corner.
     surface.Line(X, bottom, X, Y - 1);
     if (Orientation == Lying)
         surface.Line(X + 50, bottom, X + 50, Y);

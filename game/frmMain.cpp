@@ -2,7 +2,6 @@
 
 #include "notice/pic.h"
 #include "platform/qt/PictureBox.h"
-#include "score/frmScore.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,7 +143,7 @@ void frmMain::SetTimerEnabled(bool enabled)
 
 void frmMain::ShowScore()
 {
-    frmScore::ShowScore(module_);
+    scoreWindow_.Show();
 }
 
 void frmMain::TableChanged()

@@ -4,6 +4,7 @@
 #include "game/GameTable.h"
 #include "game/GameView.h"
 #include "platform/qt/QtPrompter.h"
+#include "score/ScoreWindowHolder.h"
 
 #include <QMainWindow>
 
@@ -61,6 +62,7 @@ private:
     QRect FocusedCardOutline() const;
 
     Module1& module_;
+    ScoreWindowHolder scoreWindow_{module_};
     QtPrompter prompter_;
     GameTable table_;
 };

@@ -5,11 +5,11 @@
 
 namespace tessarin {
 
-// Modal boxes captioned with the program's title. Both return only when the box is closed.
+// Modal boxes; both return only when the box is closed.
 class Prompter {
 public:
     virtual ~Prompter() = default;
-    // OK button only, no icon.
+    // Captioned with the program's title; OK button only, no icon.
     virtual void MsgBox(std::string_view text) = 0;
     // Cancelling gives an empty answer.
     virtual std::string InputBox(std::string_view prompt, std::string_view title,

@@ -3,19 +3,9 @@
 #include "platform/qt/PictureBox.h"
 #include "score/ScoreTable.h"
 
-#include <QPointer>
 #include <QScreen>
 
 namespace tessarin {
-namespace {
-
-QPointer<frmScore>& OpenWindow()
-{
-    static QPointer<frmScore> window;
-    return window;
-}
-
-}  // namespace
 
 frmScore::frmScore(const Module1& module)
     : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -36,19 +26,11 @@ frmScore::frmScore(const Module1& module)
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-void frmScore::ShowScore(const Module1& module)
+void frmScore::ShowScore()
 {
-    QPointer<frmScore>& window = OpenWindow();
-    if (window.isNull())
-        window = new frmScore(module);
-    window->show();
-    window->raise();
-    window->PicScore->update();
-}
-
-frmScore* frmScore::Instance()
-{
-    return OpenWindow().data();
+    show();
+    raise();
+    PicScore->update();
 }
 
 }  // namespace tessarin

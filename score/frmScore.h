@@ -7,21 +7,19 @@ namespace tessarin {
 class PictureBox;
 struct Module1;
 
-// The score window: at most one, a fixed tool window that draws the match's table from the
-// shared score module at every paint.
+// The score window: a fixed, parentless tool window, deleted when closed, that draws the table of
+// the score module it is given at every paint. ScoreWindowHolder keeps it to one.
 class frmScore final : public QWidget {
     Q_OBJECT
 public:
-    // Creates the window if there is none, shows it modeless and brings it forward.
-    static void ShowScore(const Module1& module);
-    // The open window, or nullptr.
-    static frmScore* Instance();
+    explicit frmScore(const Module1& module);
+
+    // Shows it modeless, brings it forward and draws the table as it is now.
+    void ShowScore();
 
     PictureBox& Picture() const { return *PicScore; }
 
 private:
-    explicit frmScore(const Module1& module);
-
     const Module1& module_;
     PictureBox* PicScore;
 };

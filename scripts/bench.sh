@@ -4,8 +4,8 @@
 # memory against the reference window, CPU and wake-ups between ticks, memory over many games.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake --preset bench -G Ninja >/dev/null
+bash scripts/install-deps.sh test
+cmake --preset bench >/dev/null
 cmake --build --preset bench
 
 echo "== the board on an 873 x 505 picture box, and whole games (offscreen; median and fastest of 5 runs) =="

@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and its tests need; present ones are left alone.
+# Installs the Debian packages a group of tasks needs; present ones are left alone.
+#   bash scripts/install-deps.sh game   build and run the game
+#   bash scripts/install-deps.sh test   the game, and its tests, fuzzing, benchmarks, validators
+#                                       and end-to-end runs (the default)
 set -euo pipefail
 
-packages=(
+game=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  fonts-dejavu-core
+)
+test=(
+  "${game[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick faketime x11-utils
+  xvfb xdotool imagemagick x11-utils libx11-dev libfaketime python3
   desktop-file-utils appstream valgrind
-  fonts-dejavu-core fonts-liberation libxcb1-dev
-  libx11-dev libfaketime python3
-  # Tests only: the screen reader's path, through a private session bus and AT-SPI.
+  fonts-liberation
+  # The screen reader's path, through a private session bus and AT-SPI.
   at-spi2-core dbus python3-pyatspi
 )
+
+case "${1:-test}" in
+  game) packages=("${game[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *) echo "usage: $0 [game | test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

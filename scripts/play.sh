@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what the game needs and is missing, builds the game alone (preset play) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake --preset default -G Ninja >/dev/null
-cmake --build --preset default --target tessarin
-exec ./build/app/tessarin
+bash scripts/install-deps.sh game
+cmake --preset play >/dev/null
+cmake --build --preset play
+exec ./build-play/app/tessarin

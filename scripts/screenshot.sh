@@ -14,7 +14,7 @@ for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
 done
 if [[ ! -x "$program" ]]; then
-  cmake --preset default -G Ninja >/dev/null
+  cmake --preset default >/dev/null
   cmake --build --preset default --target tessarin
 fi
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest.
-# TESSARIN_PRESET picks the CMake preset (default, ci, asan).
+# TESSARIN_PRESET picks the CMake preset (default, ci, asan); the presets hold the generator,
+# the test jobs and the timeout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${TESSARIN_PRESET:-default}"
-bash scripts/install-deps.sh
-cmake --preset "$preset" -G Ninja >/dev/null
+bash scripts/install-deps.sh test
+cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-ctest --preset "$preset" --timeout 1800 -j2
+ctest --preset "$preset"

@@ -1,13 +1,13 @@
 #include "platform/qt/PictureBox.h"
 
 #include "platform/MouseListener.h"
+#include "platform/qt/CoveredPixels.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <qdrawutil.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace tessarin {
@@ -40,32 +40,6 @@ int ShiftBits(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
            (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
-// A coordinate in sixteenths of a pixel, the grid on which the rule below was checked against
-// QPainter; nullopt off that grid.
-std::optional<int> Sixteenths(float value)
-{
-    const float scaled = value * 16;
-    if (!(std::fabs(scaled) < 1e8F))
-        return std::nullopt;
-    const int whole = static_cast<int>(scaled);
-    if (static_cast<float>(whole) != scaled)
-        return std::nullopt;
-    return whole;
-}
-
-// The pixels of [lo, hi] that the raster engine covers with an aliased pen of `width`, squared
-// caps and mitred corners: those with lo - width/2 - 1/2 < pixel <= hi + width/2 - 1/2. In
-// sixteenths; the shift divides rounding down.
-int FirstCovered(int lo, int width)
-{
-    return ((lo - 8 * width - 8) >> 4) + 1;
-}
-
-int LastCovered(int hi, int width)
-{
-    return (hi + 8 * width - 8) >> 4;
 }
 
 }  // namespace
@@ -150,24 +124,6 @@ void PictureBox::SetBrush(bool filled, Color color)
     brush_ = wanted;
 }
 
-std::optional<QRect> PictureBox::CoveredRect(float x1, float y1, float x2, float y2, int width) const
-{
-    if (!painterUnscaled_)
-        return std::nullopt;
-    const auto left = Sixteenths(std::min(x1, x2));
-    const auto top = Sixteenths(std::min(y1, y2));
-    const auto right = Sixteenths(std::max(x1, x2));
-    const auto bottom = Sixteenths(std::max(y1, y2));
-    if (!left || !top || !right || !bottom)
-        return std::nullopt;
-    const QRect covered(QPoint(FirstCovered(*left, width), FirstCovered(*top, width)),
-                        QPoint(LastCovered(*right, width), LastCovered(*bottom, width)));
-    // Clipped shapes are left to the painter.
-    if (covered.isEmpty() || !image_.rect().contains(covered))
-        return std::nullopt;
-    return covered;
-}
-
 void PictureBox::Touched(const QRectF& area)
 {
     if (!painting_)
@@ -241,7 +197,8 @@ void PictureBox::Line(float x1, float y1, float x2, float y2)
 {
     QPainter& painter = Painter();
     const bool straight = (x1 == x2) != (y1 == y2);
-    const auto covered = straight && drawWidth_ == 1 ? CoveredRect(x1, y1, x2, y2, 1) : std::nullopt;
+    const auto covered =
+        straight && drawWidth_ == 1 && painterUnscaled_ ? CoveredPixels(x1, y1, x2, y2, 1, image_.rect()) : std::nullopt;
     if (covered) {
         painter.fillRect(*covered, ToQColor(foreColor_));
         Touched(*covered);
@@ -256,7 +213,7 @@ void PictureBox::FilledBox(float x1, float y1, float x2, float y2, Color color)
 {
     QPainter& painter = Painter();
     const bool checked = drawWidth_ >= 1 && drawWidth_ <= 3 && std::abs(x2 - x1) >= 2 && std::abs(y2 - y1) >= 2;
-    const auto covered = checked ? CoveredRect(x1, y1, x2, y2, drawWidth_) : std::nullopt;
+    const auto covered = checked && painterUnscaled_ ? CoveredPixels(x1, y1, x2, y2, drawWidth_, image_.rect()) : std::nullopt;
     if (covered) {
         painter.fillRect(*covered, ToQColor(color));
         Touched(*covered);

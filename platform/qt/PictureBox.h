@@ -74,10 +74,6 @@ private:
     void EndPainting();
     void SetPen(Color color, int width, Qt::PenJoinStyle join);
     void SetBrush(bool filled, Color color);
-    // Straight lines and boxes on the image, with no scaling, are filled as the rectangle of
-    // pixels the painter would cover (checked pixel for pixel), several times faster than
-    // stroking; nullopt where that rule was not checked.
-    std::optional<QRect> CoveredRect(float x1, float y1, float x2, float y2, int width) const;
     // Marks drawn areas for repainting: a painted shape rounded outwards, or exact pixels.
     void Touched(const QRectF& area);
     void Touched(const QRect& pixels);
@@ -93,6 +89,8 @@ private:
     QImage image_;
     std::unique_ptr<QPainter> painter_;
     QSize painterSize_;
+    // One logical pixel is one pixel of the image: straight lines and boxes are then filled as
+    // the pixels the painter would cover (CoveredPixels), several times faster than stroking.
     bool painterUnscaled_ = false;
     // An area marked for repainting since the last paint.
     QRect marked_;

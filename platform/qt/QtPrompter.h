@@ -7,7 +7,8 @@
 
 namespace tessarin {
 
-// Message and input boxes captioned "Tessarin", modal over their parent window.
+// Message boxes captioned "Tessarin" and input boxes captioned by their title, modal over
+// their parent window.
 class QtPrompter final : public Prompter {
 public:
     explicit QtPrompter(QWidget* parent);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ChainLayout.h"
 #include "FieldShot.h"
 
 #include <optional>
@@ -8,11 +7,10 @@
 namespace tessarin::testing {
 
 // Follows the chain on screenshots as a player would: counts the cards at each end as they
-// appear in their places and reads the open values off the last card of each end.
+// appear in their worked-out places on the 869 x 501 field and reads the open values off the
+// last card of each end.
 class ChainReader {
 public:
-    explicit ChainReader(QSizeF field) : layout_(field) {}
-
     // Takes in the cards that appeared since the last look.
     void Look(const FieldShot& shot);
     // A new game: the chain starts again.
@@ -33,7 +31,6 @@ public:
     std::optional<int> HalfOf(const FieldShot& shot, bool leftEnd, int n, bool open) const;
 
 private:
-    ChainLayout layout_;
     bool started_ = false;
     int left_ = 0;
     int right_ = 0;

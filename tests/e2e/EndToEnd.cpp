@@ -6,29 +6,38 @@
 
 namespace tessarin::testing {
 
+namespace {
+
+QRectF SlotOf(int player, int slot)
+{
+    return RectOf(HandPlaces.at(static_cast<std::size_t>(player - 1)).at(static_cast<std::size_t>(slot - 1)));
+}
+
+}  // namespace
+
 QRectF HumanSlot(int slot)
 {
-    return QRectF(277 + 45 * (slot - 1), 391, 40, 100);
+    return SlotOf(1, slot);
 }
 
 QRectF Computer1Slot(int slot)
 {
-    return QRectF(759, 93 + 45 * (slot - 1), 100, 40);
+    return SlotOf(2, slot);
 }
 
 QRectF Computer2Slot(int slot)
 {
-    return QRectF(277 + 45 * (slot - 1), 10, 40, 100);
+    return SlotOf(3, slot);
 }
 
 QRectF Computer3Slot(int slot)
 {
-    return QRectF(10, 93 + 45 * (slot - 1), 100, 40);
+    return SlotOf(4, slot);
 }
 
 QRectF CentrePlace()
 {
-    return QRectF(384.5, 230.5, 100, 40);
+    return RectOf(FirstChainPlace);
 }
 
 void EndToEnd::Start(QSize screen, const QStringList& environment, int scale)

@@ -5,6 +5,17 @@
 #include <vector>
 
 namespace tessarin::testing {
+
+QRectF RectOf(const CardPlace& place)
+{
+    return place.orientation == Standing ? QRectF(place.x, place.y, 40, 100) : QRectF(place.x, place.y, 100, 40);
+}
+
+QRectF RectOf(const ChainPlace& place)
+{
+    return RectOf(CardPlace{place.x, place.y, place.orientation});
+}
+
 // Screen pixels whose centres lie inside the field rectangle.
 QRect FieldShot::PixelsOf(const QRectF& field) const
 {

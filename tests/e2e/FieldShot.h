@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldPlaces.h"
+
 #include <QImage>
 #include <QRectF>
 
@@ -13,6 +15,10 @@ struct Pips {
     int second;
     bool operator==(const Pips&) const = default;
 };
+
+// The field rectangle of a card lying at a worked-out place.
+QRectF RectOf(const CardPlace& place);
+QRectF RectOf(const ChainPlace& place);
 
 // A screenshot read through the main window's playing field: positions in field pixels, answers
 // from pixel probes as a player's eye would give them.

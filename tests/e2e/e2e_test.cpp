@@ -150,7 +150,7 @@ bool Fits(const Pips& card, const Pips& tails)
 TEST_F(EndToEnd, TheTailQuestionAnsweredOneThenTwo)
 {
     Start();
-    ChainReader chain(QSizeF(869, 501));
+    ChainReader chain;
     int answered = 0;
     for (int game = 1; answered < 2; ++game) {
         ASSERT_LE(game, 10) << "the question never came up";
@@ -278,7 +278,7 @@ void ExpectAFinishedGame(const FieldShot& end, const TopWindow& score)
 TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
 {
     Start();
-    ChainReader chain(QSizeF(869, 501));
+    ChainReader chain;
     while (AwaitHumanTurn()) {
         const FieldShot shot = Shot();
         chain.Look(shot);
@@ -338,7 +338,7 @@ int RingedSlot(const FieldShot& shot)
 TEST_F(EndToEnd, AWholeGameByKeysEndsInTheScoreWindow)
 {
     Start();
-    ChainReader chain(QSizeF(869, 501));
+    ChainReader chain;
     int plays = 0;
     while (AwaitHumanTurn()) {
         desktop->Focus(mainWindow.id);

@@ -3,6 +3,7 @@
 #include "ScriptedView.h"
 #include "SeededRandom.h"
 #include "TableInvariants.h"
+#include "TailAnswers.h"
 #include "game/GameTable.h"
 #include "score/Module1.h"
 
@@ -20,16 +21,6 @@ struct Point {
     float y;
 };
 
-// Answers of the tail question: the two numbers, blanks, nothing (also a cancel), and junk.
-const std::vector<std::string>& Answers()
-{
-    static const std::vector<std::string> answers{
-        "1", " 1 ", "2", "", "  2  ", "1   ", "\t1", "01", "1\r\n", "x", "-1", "12", std::string("1\0", 2),
-        "\xEF\xBC\x91", std::string(5000, 'x'), std::string(3000, ' ') + "1" + std::string(3000, ' '),
-    };
-    return answers;
-}
-
 // One game table with scripted surroundings, driven by random events from one seed. Events
 // also arrive from inside every box, as a modal loop would deliver them; those must change nothing.
 class CoreFuzzer {
@@ -45,8 +36,8 @@ public:
     // One top-level event and the checks after it; the faults found so far.
     const std::vector<std::string>& Step()
     {
-        const std::string answer = Pick(Answers());
-        prompter_.answers.assign(1, answer);
+        const TailAnswer& answer = Pick(TailAnswers());
+        prompter_.answers.assign(1, answer.text);
         const bool byMouse = RandomEvent(trail_);
         for (std::string& fault : invariants_.Check(table_, module_))
             faults_.push_back(std::move(fault));
@@ -148,17 +139,16 @@ private:
         surface_.Release(button, p.x, p.y, shift);
     }
 
-    // The tail question is asked once, and only "1" between blanks puts the card on the left.
-    void CheckQuestion(const std::string& answer)
+    // The tail question is asked once, and the answer sends the card to its end.
+    void CheckQuestion(const TailAnswer& answer)
     {
         const ScriptedPrompter::Question& question = prompter_.questions.front();
         if (prompter_.questions.size() != 1 || question.title != "Choose tail" || question.defaultAnswer != "1")
             faults_.push_back("the tail question was not asked as it should be");
-        const auto first = answer.find_first_not_of(' ');
-        const bool left = first != std::string::npos && answer.substr(first, answer.find_last_not_of(' ') - first + 1) == "1";
         const int end = invariants_.JoinedEnd();
-        if (end != 3 && end != (left ? 1 : 2))
-            faults_.push_back("the answer \"" + answer.substr(0, 20) + "\" put the card on end " + std::to_string(end));
+        if (end != 3 && end != (answer.left ? 1 : 2))
+            faults_.push_back("the answer \"" + answer.text.substr(0, 20) + "\" put the card on end " +
+                              std::to_string(end));
     }
 
     // One random event; true when it came from the mouse.

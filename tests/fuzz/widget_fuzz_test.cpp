@@ -1,13 +1,14 @@
+#include "FindScoreWindow.h"
 #include "FixedClock.h"
 #include "FuzzPlan.h"
 #include "ModalAnswerer.h"
 #include "SeededRandom.h"
 #include "TableInvariants.h"
+#include "TailAnswers.h"
 #include "game/frmMain.h"
 #include "notice/pic.h"
 #include "platform/qt/PictureBox.h"
 #include "score/Module1.h"
-#include "score/frmScore.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -24,20 +25,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <random>
 
 namespace tessarin::testing {
 namespace {
-
-const std::vector<QString>& Answers()
-{
-    static const std::vector<QString> answers{
-        "1", " 1 ", "2", "", "  2  ", "1   ", "x", "-1", "12", QString(3000, 'x'), QString(2000, ' ') + "1",
-    };
-    return answers;
-}
 
 // The main window on the offscreen platform, driven by real mouse and key events drawn from one
 // seed. Boxes are answered from inside their event loops, after events delivered there too.
@@ -60,7 +54,7 @@ public:
     ~WidgetFuzzer()
     {
         delete window_.data();
-        delete frmScore::Instance();
+        delete FindScoreWindow();
     }
 
     WidgetFuzzer(const WidgetFuzzer&) = delete;
@@ -271,7 +265,7 @@ private:
             window_->close();
         } else if (roll < 985) {
             Note(trail, "close the score window");
-            if (frmScore* score = frmScore::Instance())
+            if (frmScore* score = FindScoreWindow())
                 score->close();
         } else {
             Note(trail, "stale tick");
@@ -328,19 +322,25 @@ private:
         if (input->windowTitle() != "Choose tail" || input->textValue() != "1")
             faults_.push_back("the tail question is not asked as it should be");
         auto* edit = input->findChild<QLineEdit*>();
-        const QString& typed = Pick(Answers());
-        if (typed.size() < 8) {
+        const TailAnswer& answer = Pick(TailAnswers());
+        const QString typed = QString::fromUtf8(answer.text.data(), static_cast<qsizetype>(answer.text.size()));
+        // Short plain text is typed key by key; the rest is put in as a paste would.
+        const bool plain = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= ' ' && c <= '~'; });
+        if (typed.size() < 8 && plain) {
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_Backspace);
             QTest::keyClicks(edit, typed);
         } else {
             edit->setText(typed);
         }
-        answer_ = edit->text();
+        if (edit->text() != typed)
+            faults_.push_back("the box holds \"" + edit->text().left(20).toStdString() + "\" after \"" +
+                              answer.text.substr(0, 20) + "\"");
+        answer_ = answer;
         switch (Below(4)) {
         case 0:
             QTest::keyClick(edit, Qt::Key_Escape);
-            answer_.clear();
+            answer_ = {"(cancelled)", false};
             break;
         case 1: QTest::mouseClick(input->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton); break;
         default: QTest::keyClick(edit, Qt::Key_Return); break;
@@ -349,10 +349,9 @@ private:
 
     void CheckQuestion()
     {
-        const bool left = answer_.trimmed() == "1" && !answer_.contains('\t');
         const int end = invariants_.JoinedEnd();
-        if (end != 3 && end != (left ? 1 : 2))
-            faults_.push_back("the answer \"" + answer_.left(20).toStdString() + "\" put the card on end " +
+        if (end != 3 && end != (answer_.left ? 1 : 2))
+            faults_.push_back("the answer \"" + answer_.text.substr(0, 20) + "\" put the card on end " +
                               std::to_string(end));
     }
 
@@ -411,7 +410,7 @@ private:
     TableInvariants invariants_;
     std::vector<std::string> faults_;
     std::deque<std::string> trail_;
-    QString answer_;
+    TailAnswer answer_;
     bool question_ = false;
     bool exiting_ = false;
     long long questions_ = 0;
@@ -458,11 +457,3 @@ TEST(WidgetFuzz, RandomInputKeepsTheWindowConsistent)
 
 }  // namespace
 }  // namespace tessarin::testing
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,10 +1,10 @@
+#include "FindScoreWindow.h"
 #include "FixedClock.h"
 #include "ModalAnswerer.h"
 #include "SeededRandom.h"
 #include "game/frmMain.h"
 #include "platform/qt/PictureBox.h"
 #include "score/Module1.h"
-#include "score/frmScore.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -57,10 +57,14 @@ protected:
         window = new frmMain(module, clock, random);
         window->show();
     }
+    void SetUp() override
+    {
+        ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2, as CTest does";
+    }
     ~HiDpi() override
     {
         delete window.data();
-        delete frmScore::Instance();
+        delete FindScoreWindow();
     }
 
     // Right-presses at a widget point of the field; the values the box shows, or "" for none.
@@ -164,12 +168,3 @@ TEST_F(HiDpi, CardOutlinesAreOneDevicePixelPairWithoutBlur)
 
 }  // namespace
 }  // namespace tessarin::testing
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_SCALE_FACTOR", "2", 1);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,3 +1,4 @@
+#include "FindScoreWindow.h"
 #include "FixedClock.h"
 #include "ModalAnswerer.h"
 #include "SeededRandom.h"
@@ -5,7 +6,6 @@
 #include "game/frmMain.h"
 #include "platform/qt/PictureBox.h"
 #include "score/Module1.h"
-#include "score/frmScore.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -44,7 +44,7 @@ TEST(Lifecycle, HundredNewGamesWithTheScoreWindowOpen)
     QPointer<frmMain> window = new frmMain(module, clock, random);
     window->show();
     window->mnScore->trigger();
-    ASSERT_NE(frmScore::Instance(), nullptr);
+    ASSERT_NE(FindScoreWindow(), nullptr);
 
     qsizetype children = -1;
     qsizetype windows = -1;
@@ -69,7 +69,7 @@ TEST(Lifecycle, HundredNewGamesWithTheScoreWindowOpen)
     }
     answerer.Disarm();
     delete window.data();
-    delete frmScore::Instance();
+    delete FindScoreWindow();
 }
 
 enum class Step { OpenScore, CloseScore, ExitMenu, CloseMain };
@@ -103,7 +103,7 @@ TEST_P(ClosingOrder, EndsWithTheLastWindow)
         const Step step = steps.at(ran++);
         switch (step) {
         case Step::OpenScore: window->mnScore->trigger(); break;
-        case Step::CloseScore: frmScore::Instance()->close(); break;
+        case Step::CloseScore: FindScoreWindow()->close(); break;
         case Step::ExitMenu: window->mnExit->trigger(); break;
         case Step::CloseMain: window->close(); break;
         }
@@ -116,7 +116,7 @@ TEST_P(ClosingOrder, EndsWithTheLastWindow)
     EXPECT_EQ(ran, steps.size()) << "the program ended while a window was open";
     EXPECT_EQ(code, 0) << "the program did not end with its last window";
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(frmScore::Instance(), nullptr);
+    EXPECT_EQ(FindScoreWindow(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,11 +131,3 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace tessarin::testing
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,67 +1,18 @@
+#include "FixedClock.h"
+#include "ModalAnswerer.h"
 #include "assets/Assets.h"
 #include "notice/pic.h"
-#include "platform/Clock.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace tessarin::testing {
 namespace {
-
-class FixedDayClock final : public Clock {
-public:
-    explicit FixedDayClock(int day) : day_(day) {}
-    int DayOfMonth() const override { return day_; }
-    std::uint64_t Reading() const override { return 0; }
-
-private:
-    int day_;
-};
-
-// Calls `act` on the first modal notice window that opens, from inside its event loop; closes any
-// other modal window it meets, and gives up after a few seconds so no test can hang.
-class ModalWatcher {
-public:
-    explicit ModalWatcher(std::function<void(pic&)> act) : act_(std::move(act))
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start();
-    }
-
-    int NoticesSeen() const { return seen_; }
-
-private:
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* notice = qobject_cast<pic*>(modal); notice != nullptr && notice->isVisible()) {
-            ++seen_;
-            timer_.stop();
-            act_(*notice);
-            return;
-        }
-        if (++polls_ > 500) {
-            timer_.stop();
-            if (modal != nullptr)
-                modal->close();
-        }
-    }
-
-    std::function<void(pic&)> act_;
-    QTimer timer_;
-    int seen_ = 0;
-    int polls_ = 0;
-};
 
 TEST(NoticeWindow, IsExactlyTheImageControlAtTheTopLeft)
 {
@@ -147,16 +98,22 @@ TEST_P(NoticeDay, IsShownModallyOnDaysDivisibleByFive)
     const auto [day, due] = GetParam();
     QRect shownAt;
     bool wasModal = false;
-    ModalWatcher watcher([&](pic& notice) {
-        shownAt = notice.geometry();
-        wasModal = notice.isModal();
-        QTest::mouseClick(notice.Command1, Qt::LeftButton);
+    int notices = 0;
+    ModalAnswerer answerer([&](QWidget* box) {
+        if (auto* notice = qobject_cast<pic*>(box)) {
+            ++notices;
+            shownAt = notice->geometry();
+            wasModal = notice->isModal();
+            QTest::mouseClick(notice->Command1, Qt::LeftButton);
+        }
     });
 
-    const bool shown = ShowNoticeIfDue(FixedDayClock(day));
+    answerer.Arm();
+    const bool shown = ShowNoticeIfDue(FixedClock(day));
+    answerer.Disarm();
 
     EXPECT_EQ(shown, due);
-    EXPECT_EQ(watcher.NoticesSeen(), due ? 1 : 0);
+    EXPECT_EQ(notices, due ? 1 : 0);
     if (due) {
         EXPECT_TRUE(wasModal);
         EXPECT_EQ(shownAt.size(), QSize(1001, 275));

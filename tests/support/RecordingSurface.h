@@ -47,9 +47,6 @@ public:
     void SetRecording(bool recording) { recording_ = recording; }
     long long CallCount() const { return calls_; }
 
-    int DrawWidth() const { return drawWidth_; }
-    Color ForeColor() const { return foreColor_; }
-
     void Press(int button, float x, float y, int shift = 0);
     void Move(int buttons, float x, float y, int shift = 0);
     void Release(int button, float x, float y, int shift = 0);

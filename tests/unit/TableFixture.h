@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DealQueue.h"
 #include "RecordingSurface.h"
 #include "ScriptedView.h"
 #include "SeededRandom.h"
@@ -8,28 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <string>
 #include <vector>
 
 namespace tessarin::testing {
-
-// Hands as card names per player, slot 1 first: {"00", "13", ...}.
-using HandNames = std::array<std::array<const char*, 7>, 4>;
 
 // A game table on a 869 x 501 recording field with a scripted window and boxes.
 class TableTest : public ::testing::Test {
 protected:
     // Makes the next deal put exactly these cards in these slots.
-    void QueueDeal(const HandNames& hands)
-    {
-        for (int slot = 0; slot < 7; ++slot) {
-            for (int player = 0; player < 4; ++player) {
-                const std::string name = hands[player][slot];
-                random.queued.push_back((IndexOf(name[0] - '0', name[1] - '0') + 0.5) / 28.0);
-            }
-        }
-    }
+    void QueueDeal(const HandNames& hands) { testing::QueueDeal(random, hands); }
 
     void StartWith(const HandNames& hands)
     {
@@ -50,17 +38,6 @@ protected:
     {
         state().LeftTail = left;
         state().RightTail = right;
-    }
-
-    // Ticks until the timer stops, a box has opened, or the limit is reached.
-    int TickUntilOver(int limit = 200)
-    {
-        int ticks = 0;
-        while (view.timerEnabled && ticks < limit) {
-            table.Timer1_Timer();
-            ++ticks;
-        }
-        return ticks;
     }
 
     GameState& state() { return table.State(); }
@@ -86,18 +63,6 @@ protected:
     Module1 module;
     SeededRandom random{7};
     GameTable table{view, prompter, surface, module, random};
-
-private:
-    static int IndexOf(int left, int right)
-    {
-        int index = 0;
-        for (int a = 0; a <= 6; ++a)
-            for (int b = a; b <= 6; ++b, ++index)
-                if (a == left && b == right)
-                    return index;
-        ADD_FAILURE() << "no card " << left << right;
-        return 0;
-    }
 };
 
 }  // namespace tessarin::testing

@@ -45,6 +45,14 @@ struct EntryCase {
     CardEntry expected;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* out)
+{
+    *out << "card " << int{c.left} << ":" << int{c.right} << ", orientation " << c.orientation
+         << (c.faceUp ? ", face up" : ", face down") << " at 200,300: listed as " << c.expected.X1 << ","
+         << c.expected.Y1 << " to " << c.expected.X2 << "," << c.expected.Y2 << ", value " << int{c.expected.Value}
+         << ", orientation " << c.expected.Orient << ", side " << c.expected.Side;
+}
+
 class BoardEntries : public BoardTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(BoardEntries, RecordRectangleValueOrientationAndSide)

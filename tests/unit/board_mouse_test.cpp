@@ -88,7 +88,7 @@ TEST(BoardLifetime, ClickHandlerMayReleaseTheBoard)
 {
     ScriptedPrompter prompter;
     RecordingSurface surface;
-    EventLog log;
+    BoardEventLog log;
     auto board = std::make_unique<clsCard>(prompter);
     board->hImage(&surface);
     board->SetListener(&log);

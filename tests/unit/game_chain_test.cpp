@@ -1,7 +1,9 @@
+#include "FieldPlaces.h"
 #include "TableFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,12 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// The whole set as one chain from 0-0: each card shares a value with the one before.
+constexpr std::array<std::pair<int, int>, 28> WholeSet{{
+    {0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}, {4, 5}, {5, 5}, {5, 6}, {6, 6}, {0, 6},
+    {0, 2}, {2, 4}, {4, 6}, {1, 6}, {1, 3}, {3, 5}, {0, 5}, {0, 3}, {3, 6}, {2, 6}, {2, 5}, {1, 5}, {1, 4}, {0, 4},
+}};
 
 struct Spot {
     float x, y;
@@ -32,38 +40,43 @@ protected:
         return spots;
     }
 
-    static void ExpectSpots(const std::vector<Spot>& actual, const std::vector<Spot>& expected)
+    // Lays the whole set at one end, after the first card, and checks every card against the
+    // worked-out places: its corner, orientation, and the half that shows the end's open value.
+    void ExpectTheWholeSetAt(std::int32_t tail, const std::array<ChainPlace, 27>& places)
     {
-        ASSERT_EQ(actual.size(), expected.size());
-        for (std::size_t i = 0; i < actual.size(); ++i) {
-            EXPECT_EQ(actual[i].x, expected[i].x) << "card " << i;
-            EXPECT_EQ(actual[i].y, expected[i].y) << "card " << i;
-            EXPECT_EQ(actual[i].orientation, expected[i].orientation) << "card " << i;
+        table.PlayCard(1, 0, 0);
+        const CardEntry& first = table.Board().Cards().back();
+        EXPECT_EQ(first.X1, FirstChainPlace.x);
+        EXPECT_EQ(first.Y1, FirstChainPlace.y);
+        EXPECT_EQ(first.Orient, FirstChainPlace.orientation);
+        for (std::size_t n = 1; n < WholeSet.size(); ++n) {
+            const auto [left, right] = WholeSet.at(n);
+            table.PlayCard(tail, static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right));
+            const CardEntry& card = table.Board().Cards().back();
+            const ChainPlace& place = places.at(n - 1);
+            const int open = place.openFirst ? card.Value / 10 : card.Value % 10;
+            EXPECT_EQ(card.X1, place.x) << "card " << n;
+            EXPECT_EQ(card.Y1, place.y) << "card " << n;
+            EXPECT_EQ(card.Orient, place.orientation) << "card " << n;
+            EXPECT_EQ(open, tail == 1 ? state().LeftTail : state().RightTail) << "card " << n;
         }
     }
 };
 
-TEST_F(ChainTest, LeftEndRunsLeftClimbsRunsRightAndClimbsAgain)
+TEST_F(ChainTest, TheLeftEndRunsLeftClimbsAndTurnsAtBothEdges)
 {
-    // Distinct cards so that each end card is found again by its values.
-    const auto spots = Play(1, {{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}, {4, 5},
-                                {5, 5}, {5, 6}, {6, 6}, {0, 6}});
-    ExpectSpots(spots, {{384.5F, 230.5F, 1}, {309.5F, 240.5F, 1}, {234.5F, 230.5F, 1}, {159.5F, 240.5F, 1},
-                        {149.5F, 165.5F, 2}, {174.5F, 175.5F, 1}, {249.5F, 165.5F, 1}, {324.5F, 175.5F, 1},
-                        {399.5F, 165.5F, 1}, {474.5F, 175.5F, 1}, {549.5F, 165.5F, 1}, {624.5F, 175.5F, 1},
-                        {694.5F, 100.5F, 2}, {619.5F, 110.5F, 1}});
-    EXPECT_EQ(state().LeftDirection, 0);
+    ExpectTheWholeSetAt(1, LeftEndPlaces);
+    EXPECT_EQ(state().LeftDirection, 1);
     EXPECT_EQ(state().LeftOrientation, 1);
+    EXPECT_EQ(state().LeftTail, 0);
 }
 
-TEST_F(ChainTest, RightEndRunsRightDescendsAndRunsBackLeft)
+TEST_F(ChainTest, TheRightEndRunsRightDescendsAndTurnsAtBothEdges)
 {
-    const auto spots = Play(1, {{0, 0}});
-    const auto rest = Play(2, {{0, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}, {3, 4}});
-    ExpectSpots(spots, {{384.5F, 230.5F, 1}});
-    ExpectSpots(rest, {{459.5F, 220.5F, 1}, {534.5F, 230.5F, 1}, {609.5F, 220.5F, 1}, {684.5F, 230.5F, 1},
-                       {749.5F, 255.5F, 2}, {674.5F, 330.5F, 1}, {599.5F, 320.5F, 1}});
+    ExpectTheWholeSetAt(2, RightEndPlaces);
     EXPECT_EQ(state().RightDirection, 0);
+    EXPECT_EQ(state().RightOrientation, 1);
+    EXPECT_EQ(state().RightTail, 0);
 }
 
 TEST_F(ChainTest, FirstCardLiesCentredInItsOwnOrderAndSetsBothTails)

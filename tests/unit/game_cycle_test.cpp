@@ -61,6 +61,18 @@ struct FollowCase {
     int playedSlot = 3;
 };
 
+std::string Name(const HandSlot& card)
+{
+    return std::to_string(card.Left) + "-" + std::to_string(card.Right) + (card.InHand ? "" : " (played)");
+}
+
+void PrintTo(const FollowCase& c, std::ostream* out)
+{
+    *out << "tails " << int{c.leftTail} << " and " << int{c.rightTail} << ", Computer1 holds " << Name(c.first)
+         << " in slot 3 and " << Name(c.second) << " in slot 5: slot " << c.playedSlot << " goes, tails "
+         << int{c.newLeft} << " and " << int{c.newRight};
+}
+
 class FollowTest : public CycleTest, public ::testing::WithParamInterface<FollowCase> {};
 
 TEST_P(FollowTest, TheLowestFittingSlotGoesToItsEnd)

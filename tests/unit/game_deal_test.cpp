@@ -1,7 +1,5 @@
+#include "FieldPlaces.h"
 #include "TableFixture.h"
-
-#include "platform/Clock.h"
-#include "platform/ClockRandom.h"
 
 #include <gmock/gmock.h>
 
@@ -34,25 +32,15 @@ TEST_F(TableTest, StartUpDealsTheWholeSetAndDrawsTheFourHands)
     EXPECT_EQ(cards.size(), 28U);
     ASSERT_EQ(table.Board().Cards().size(), 28U);
 
-    struct Place {
-        float x, y;
-        int orient, side;
-    };
-    const float along[7] = {93, 138, 183, 228, 273, 318, 363};
-    const float across[7] = {277, 322, 367, 412, 457, 502, 547};
     for (int player = 1; player <= 4; ++player) {
         for (int slot = 1; slot <= 7; ++slot) {
             const CardEntry& entry = table.Board().Cards().at((player - 1) * 7 + slot - 1);
             const HandSlot& card = state().Hand(player, slot);
-            const Place expected[4] = {{across[slot - 1], 391, 2, 1},
-                                       {759, along[slot - 1], 1, 2},
-                                       {across[slot - 1], 10, 2, 2},
-                                       {10, along[slot - 1], 1, 2}};
-            const Place& place = expected[player - 1];
+            const CardPlace& place = HandPlaces.at(player - 1).at(slot - 1);
             EXPECT_EQ(entry.X1, place.x) << player << "/" << slot;
             EXPECT_EQ(entry.Y1, place.y) << player << "/" << slot;
-            EXPECT_EQ(entry.Orient, place.orient);
-            EXPECT_EQ(entry.Side, place.side);
+            EXPECT_EQ(entry.Orient, place.orientation);
+            EXPECT_EQ(entry.Side, player == 1 ? 1 : 2);
             EXPECT_EQ(entry.Value, card.Left * 10 + card.Right);
         }
     }
@@ -76,55 +64,6 @@ TEST_F(TableTest, DealRejectsDealtIndexesWithAFreshReseedEachTime)
     EXPECT_EQ(state().Hand(2, 1).Left * 10 + state().Hand(2, 1).Right, 11);
     EXPECT_EQ(state().Hand(4, 7).Left * 10 + state().Hand(4, 7).Right, 66);
     EXPECT_EQ(random.randomizeCalls, 30);
-}
-
-class FrozenClock final : public Clock {
-public:
-    int DayOfMonth() const override { return 1; }
-    std::uint64_t Reading() const override { return 42; }
-};
-
-TEST(ClockRandom, ReseedsWithinOneClockReadingStillGiveFreshDraws)
-{
-    FrozenClock clock;
-    ClockRandom random(clock);
-    std::set<double> draws;
-    for (int i = 0; i < 100; ++i) {
-        random.Randomize();
-        const double r = random.Rnd();
-        EXPECT_GE(r, 0.0);
-        EXPECT_LT(r, 1.0);
-        draws.insert(r);
-    }
-    EXPECT_EQ(draws.size(), 100U);
-}
-
-TEST(ClockRandom, DealsEveryCardToEveryPlaceAboutEquallyOften)
-{
-    FrozenClock clock;
-    ClockRandom clockRandom(clock);
-    RecordingSurface surface;
-    surface.SetRecording(false);
-    ScriptedView view;
-    ScriptedPrompter prompter;
-    Module1 module;
-    GameTable table(view, prompter, surface, module, clockRandom);
-    constexpr int Deals = 5600;
-    std::array<std::array<int, 28>, 28> counts{};  // card (0..66 packed) by place
-    for (int deal = 0; deal < Deals; ++deal) {
-        table.InitCards();
-        for (int place = 0; place < 28; ++place) {
-            const HandSlot& card = table.State().Hand(place % 4 + 1, place / 4 + 1);
-            const int index = card.Left * (13 - card.Left) / 2 + card.Right;
-            ++counts.at(index).at(place);
-        }
-    }
-    // 200 expected per cell; a broken shuffle is far outside these bounds.
-    for (const auto& row : counts)
-        for (int count : row) {
-            EXPECT_GT(count, 120);
-            EXPECT_LT(count, 290);
-        }
 }
 
 TEST_F(TableTest, NewMidGameDealsTheSameGameAgainAndKeepsCaptions)

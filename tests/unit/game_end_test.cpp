@@ -34,6 +34,18 @@ struct BlockCase {
     int leader;
 };
 
+void PrintTo(const BlockCase& c, std::ostream* out)
+{
+    for (int player = 1; player <= 4; ++player) {
+        *out << "player " << player << " keeps slots {";
+        for (const int slot : c.slots[player - 1])
+            *out << " " << slot;
+        *out << " } ";
+    }
+    *out << "-> scores " << c.column[0] << " " << c.column[1] << " " << c.column[2] << " " << c.column[3]
+         << ", player " << c.leader << " leads";
+}
+
 class BlockTest : public EndTest, public ::testing::WithParamInterface<BlockCase> {};
 
 TEST_P(BlockTest, ScoresEveryoneAndTheLowestTotalLeadsTheLowerNumberOnATie)

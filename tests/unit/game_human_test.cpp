@@ -23,6 +23,18 @@ struct TailCase {
     std::int32_t expected;
 };
 
+void PrintTo(const TailCase& c, std::ostream* out)
+{
+    if (c.leftTail == EmptyChain)
+        *out << "an empty chain";
+    else
+        *out << "tails " << int{c.leftTail} << " and " << int{c.rightTail};
+    *out << ", player " << c.turn << " plays " << int{c.left} << "-" << int{c.right};
+    if (c.answer != nullptr)
+        *out << " answering \"" << c.answer << "\"";
+    *out << ": end " << c.expected;
+}
+
 class ChooseTailTest : public HumanTest, public ::testing::WithParamInterface<TailCase> {};
 
 TEST_P(ChooseTailTest, PicksTheEndAndAsksOnlyForTheHumansCrosswisePair)

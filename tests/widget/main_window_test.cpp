@@ -1,9 +1,9 @@
+#include "FindScoreWindow.h"
+#include "FixedClock.h"
 #include "SeededRandom.h"
 #include "game/frmMain.h"
-#include "platform/Clock.h"
 #include "platform/qt/PictureBox.h"
 #include "score/Module1.h"
-#include "score/frmScore.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,19 +19,13 @@
 namespace tessarin::testing {
 namespace {
 
-class DayClock final : public Clock {
-public:
-    int DayOfMonth() const override { return 11; }
-    std::uint64_t Reading() const override { return 0; }
-};
-
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() : window(new frmMain(module, clock, random)) {}
     ~MainWindowTest() override
     {
         delete window.data();
-        delete frmScore::Instance();
+        delete FindScoreWindow();
     }
 
     void Show()
@@ -61,7 +55,7 @@ protected:
     }
 
     Module1 module;
-    DayClock clock;
+    FixedClock clock{11};
     SeededRandom random{11};
     QPointer<frmMain> window;
     std::shared_ptr<QString> pendingText;
@@ -153,10 +147,10 @@ TEST_F(MainWindowTest, ScoreMenuOpensOneScoreWindow)
 {
     Show();
     window->mnScore->trigger();
-    QPointer<frmScore> first = frmScore::Instance();
+    QPointer<frmScore> first = FindScoreWindow();
     ASSERT_NE(first, nullptr);
     window->mnScore->trigger();
-    EXPECT_EQ(frmScore::Instance(), first);
+    EXPECT_EQ(FindScoreWindow(), first);
     EXPECT_TRUE(first->isVisible());
 }
 

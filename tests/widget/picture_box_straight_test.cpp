@@ -26,7 +26,7 @@ std::string Describe(const Shape& shape)
     return text.str();
 }
 
-// What a plain aliased painter makes of the shape, with the pens the picture box has always used.
+// What a plain aliased painter makes of the shape, with the pens the picture box strokes it with.
 QImage Painted(const Shape& shape, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);

@@ -1,5 +1,6 @@
-#include "../unit/BoardFixture.h"
+#include "BoardEventLog.h"
 #include "DrawCard.h"
+#include "ScriptedView.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QTest>
@@ -30,7 +31,7 @@ protected:
     PictureBox field{Ground};
     ScriptedPrompter prompter;
     clsCard board{prompter};
-    EventLog log;
+    BoardEventLog log;
 };
 
 TEST_F(PictureBoxTest, DrawingAreaIsTheBoxLessItsBorder)

@@ -1,6 +1,7 @@
+#include "FindScoreWindow.h"
 #include "platform/qt/PictureBox.h"
 #include "score/Module1.h"
-#include "score/frmScore.h"
+#include "score/ScoreWindowHolder.h"
 
 #include <QPointer>
 #include <QTest>
@@ -12,12 +13,12 @@ namespace {
 
 class ScoreWindowTest : public ::testing::Test {
 protected:
-    ~ScoreWindowTest() override { delete frmScore::Instance(); }
+    ~ScoreWindowTest() override { delete FindScoreWindow(); }
 
     frmScore& Open()
     {
-        frmScore::ShowScore(module);
-        frmScore* window = frmScore::Instance();
+        holder.Show();
+        frmScore* window = FindScoreWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         window->Picture().grab();  // a paint, as the screen would ask for
         return *window;
@@ -40,6 +41,7 @@ protected:
     }
 
     Module1 module;
+    ScoreWindowHolder holder{module};
 };
 
 TEST_F(ScoreWindowTest, IsOneFixedToolWindowOfTheRightSize)
@@ -53,8 +55,8 @@ TEST_F(ScoreWindowTest, IsOneFixedToolWindowOfTheRightSize)
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(window.Picture().geometry(), QRect(8, 8, 633, 193));
-    frmScore::ShowScore(module);
-    EXPECT_EQ(frmScore::Instance(), &window);
+    holder.Show();
+    EXPECT_EQ(FindScoreWindow(), &window);
 }
 
 TEST_F(ScoreWindowTest, EveryPaintDrawsTheTableAsItIsNow)
@@ -70,7 +72,7 @@ TEST_F(ScoreWindowTest, EveryPaintDrawsTheTableAsItIsNow)
     module.Score(1, 1) = 0;
     module.Score(2, 1) = 7;
     module.GameNo = 2;
-    frmScore::ShowScore(module);  // already open: it shows the new column all the same
+    holder.Show();  // already open: it shows the new column all the same
     window.Picture().grab();
     EXPECT_TRUE(AnyPixel(window, QRect(110, 62, 40, 16), red));
     EXPECT_TRUE(AnyPixel(window, QRect(110, 92, 40, 16), blue));
@@ -84,9 +86,9 @@ TEST_F(ScoreWindowTest, ClosingDestroysItAndTheNextShowMakesANewOne)
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(frmScore::Instance(), nullptr);
+    EXPECT_EQ(FindScoreWindow(), nullptr);
     Open();
-    EXPECT_NE(frmScore::Instance(), nullptr);
+    EXPECT_NE(FindScoreWindow(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "TableInvariants.h"
 
+#include "FieldPlaces.h"
 #include "board/clsCard.h"
 #include "game/GameTable.h"
 #include "platform/Surface.h"
@@ -25,24 +26,6 @@ int CardIndex(int a, int b)
 std::string Name(int a, int b)
 {
     return std::to_string(a) + "-" + std::to_string(b);
-}
-
-struct SlotPlace {
-    float X;
-    float Y;
-    std::int32_t Orient;
-};
-
-// Where the deal draws slot `slot` of `player` on a field of width w and height h.
-SlotPlace PlaceOf(int player, int slot, float w, float h)
-{
-    const float along = static_cast<float>(45.0 * slot - 202.5);
-    switch (player) {
-    case 1: return {w / 2 + along, h - 110, Standing};
-    case 2: return {w - 110, h / 2 + along, Lying};
-    case 3: return {w / 2 + along, 10, Standing};
-    default: return {10, h / 2 + along, Lying};
-    }
 }
 
 int PipsInHand(const GameState& state, int player)
@@ -105,8 +88,11 @@ void TableInvariants::CheckCards(const GameTable& table, std::vector<std::string
     }
 
     const clsCard& board = table.Board();
-    const float w = board.hImage()->ScaleWidth();
-    const float h = board.hImage()->ScaleHeight();
+    const Surface& field = *board.hImage();
+    if (field.ScaleWidth() != FieldWidth || field.ScaleHeight() != FieldHeight) {
+        faults.push_back("the hands' places are known on the 869 x 501 field only");
+        return;
+    }
     std::array<int, CardCount> listed{};
     for (const CardEntry& entry : board.Cards()) {
         const CardValues values = DecodeValue(entry.Value);
@@ -129,14 +115,14 @@ void TableInvariants::CheckCards(const GameTable& table, std::vector<std::string
             const HandSlot& card = state.Hand(player, slot);
             if (!card.InHand)
                 continue;
-            const SlotPlace place = PlaceOf(player, slot, w, h);
+            const CardPlace& place = HandPlaces.at(player - 1).at(slot - 1);
             const bool faceUp = player == 1 || !state.GameOn;
             bool found = false;
             for (const CardEntry& entry : board.Cards()) {
                 const CardValues values = DecodeValue(entry.Value);
                 if (values.Left != card.Left || values.Right != card.Right)
                     continue;
-                found = entry.X1 == place.X && entry.Y1 == place.Y && entry.Orient == place.Orient &&
+                found = entry.X1 == place.x && entry.Y1 == place.y && entry.Orient == place.orientation &&
                         entry.Side == (faceUp ? FaceUp : FaceDown);
             }
             if (!found)

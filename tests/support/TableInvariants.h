@@ -13,7 +13,8 @@ struct Module1;
 namespace tessarin::testing {
 
 // The rules that hold between any two events, checked from the table's state, its board's list
-// and the score module. Keeps what it needs of the history: the chain and the last game number.
+// and the score module, on the main window's 869 x 501 field. Keeps what it needs of the
+// history: the chain and the last game number.
 class TableInvariants {
 public:
     // Call once after start-up and after every event; returns the faults found.

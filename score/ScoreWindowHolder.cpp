@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "score/ScoreWindowHolder.h"
+
+#include "score/frmScore.h"
+
+namespace tessarin {
+
+void ScoreWindowHolder::Show()
+{
+    if (window_.isNull())
+        window_ = new frmScore(module_);
+    window_->ShowScore();
+}
+
+}  // namespace tessarin

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPointer>
+
+namespace tessarin {
+
+class frmScore;
+struct Module1;
+
+// Keeps the score window of a match to one: shows the open one, or opens a new one on the
+// module. The window has no parent and may outlive its holder (the main window); it deletes
+// itself when closed.
+class ScoreWindowHolder {
+public:
+    explicit ScoreWindowHolder(const Module1& module) : module_(module) {}
+
+    void Show();
+
+private:
+    const Module1& module_;
+    QPointer<frmScore> window_;
+};
+
+}  // namespace tessarin
