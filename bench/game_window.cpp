@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real main window built from the program's libraries, as the program starts it, with a
 // clock that shows no notice. Modes:
 //   startup          print start-up time to the first paint and peak memory, then quit

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up (entering main to the first paint, wall clock and CPU time) and peak resident memory
 # of the game window against the reference window, run alternately in pairs after a warm-up,
 # under Xvfb and under the offscreen platform. Prints every pair, the medians with min-max, and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reads one pair a line: "game_ms game_cpu_ms game_kib reference_ms reference_cpu_ms reference_kib".
 # Prints each pair with its ratios, then the medians with min-max and the ratios of the medians.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the benchmark scripts: start_xvfb starts a private X server on display
 # BENCH_DISPLAY, or on the first free one from :102, exports DISPLAY and stops it on exit.
 start_xvfb() {

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the build, the game and its tests need; present ones are left alone.
 set -euo pipefail
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh temporary prefix, checks the desktop files are laid out in their
 # standard places and runs the desktop-file and AppStream validators on them.
 #   install_validate.sh BUILD_DIR
