@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/AppLifetime.h"
+#include "app/CommandLine.h"
 #include "assets/Assets.h"
 #include "game/frmMain.h"
 #include "platform/ClockRandom.h"
@@ -12,11 +13,15 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = tessarin::AnswerCommandLine(argc, argv))
+        return *status;
     tessarin::SystemClock clock;
     tessarin::ClockRandom random(clock);
     tessarin::Module1 module;
 
     QApplication app(argc, argv);
+    if (const auto status = tessarin::RejectLeftoverArguments())
+        return *status;
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
     tessarin::InstallAppIcon();
     tessarin::AppLifetime lifetime;
