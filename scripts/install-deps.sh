@@ -2,7 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Tessarin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages the build, the game and its tests need; present ones are left alone.
+# Installs the Debian packages a group needs; present ones are left alone.
+#   install-deps.sh [game|package|test]
+# game: the build (its tests included) and the game; package: that and the tools that build and
+# check the Debian package; test (the default): all of it, since one test builds the package.
 set -euo pipefail
 
 packages=(
@@ -14,6 +17,13 @@ packages=(
   fonts-dejavu-core fonts-liberation libxcb1-dev
   libx11-dev libfaketime python3
 )
+package_tools=(dpkg-dev debhelper fakeroot lintian reuse mandoc man-db groff-base)
+
+case "${1:-test}" in
+  game) ;;
+  package | test) packages+=("${package_tools[@]}") ;;
+  *) echo "usage: install-deps.sh [game|package|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
