@@ -5,7 +5,8 @@
 # Installs what is missing, builds the Debian package and checks it with lintian. The build runs
 # in a temporary copy of the checkout's files (tracked ones, and new ones git does not ignore),
 # so it writes nothing into the checkout but OUTPUT_DIR, which receives the .deb, its debug
-# symbols package, the .buildinfo and the .changes.
+# symbols package, the source package (.dsc, .tar.xz), the .buildinfo and the .changes; lintian
+# reads them all, the packaging files in the source included.
 #   bash scripts/package.sh [--no-install] [OUTPUT_DIR]     (default OUTPUT_DIR: build-package)
 # DEB_BUILD_OPTIONS passes through to the build (nocheck, parallel=N, ...).
 set -euo pipefail
@@ -31,18 +32,16 @@ trap 'rm -rf "$work"' EXIT
 tree="$work/tessarin-$version"
 mkdir "$tree"
 git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do [[ -e "$file" ]] && printf '%s\0' "$file"; done |
+  while IFS= read -r -d '' file; do
+    if [[ -e "$file" ]]; then printf '%s\0' "$file"; fi
+  done |
   tar --null -T - -cf - | tar -C "$tree" -xf -
 
-echo "== dpkg-buildpackage -b in $tree"
-(cd "$tree" && dpkg-buildpackage -b -us -uc -Jauto)
+echo "== dpkg-buildpackage in $tree"
+(cd "$tree" && dpkg-buildpackage -us -uc -Jauto)
 
 mkdir -p "$output"
-results=("tessarin_${version}_$arch.deb" "tessarin-dbgsym_${version}_$arch.deb"
-         "tessarin_${version}_$arch.buildinfo" "tessarin_${version}_$arch.changes")
-for file in "${results[@]}"; do
-  mv "$work/$file" "$output/"
-done
+find "$work" -maxdepth 1 -type f -exec mv -t "$output" {} +
 
 echo "== lintian"
 lintian --display-info --pedantic --fail-on error,warning "$output/tessarin_${version}_$arch.changes"
