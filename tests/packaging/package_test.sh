@@ -25,11 +25,13 @@ fail() {
 [[ "$(dpkg-deb -f "$deb" Section)" == games ]] || fail "section $(dpkg-deb -f "$deb" Section)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  [[ "$depends" == *"$library "* ]] || fail "Depends names no $library"
+# libxcb1: the notice window's X11 hint was built in.
+for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1; do
+  grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends names no $library"
 done
 
-dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$output/files"
+dpkg-deb -c "$deb" >"$output/listing"
+awk '{ print $6 }' "$output/listing" | sed 's|^\./|/|' >"$output/files"
 id=io.github.tessarin.Tessarin
 expected=(
   /usr/games/tessarin
@@ -47,7 +49,7 @@ for file in "${expected[@]}"; do
 done
 # The program lives in /usr/games alone; the build's other programs stay out.
 grep -q '^/usr/bin/' "$output/files" && fail "files in /usr/bin: $(grep '^/usr/bin/' "$output/files" | tr '\n' ' ')"
-dpkg-deb -c "$deb" | grep -q '^-rwxr-xr-x root/root .* \./usr/games/tessarin$' || fail "/usr/games/tessarin is not an executable of root's"
+grep -q '^-rwxr-xr-x root/root .* \./usr/games/tessarin$' "$output/listing" || fail "/usr/games/tessarin is not an executable of root's"
 
 echo "$failures failed"
 ((failures == 0))
