@@ -1,4 +1,5 @@
 #include "app/AppLifetime.h"
+#include "app/CommandLine.h"
 #include "app/DeferredAppIcon.h"
 #include "game/frmMain.h"
 #include "platform/ClockRandom.h"
@@ -9,11 +10,15 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = tessarin::AnswerCommandLine(argc, argv))
+        return *status;
     tessarin::SystemClock clock;
     tessarin::ClockRandom random(clock);
     tessarin::Module1 module;
 
     QApplication app(argc, argv);
+    if (const auto status = tessarin::RejectLeftoverArguments())
+        return *status;
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
     tessarin::DeferredAppIcon icon;
     tessarin::AppLifetime lifetime;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card board drawing on a real 873 x 505 picture box (offscreen platform), and whole games
 // played by the game table.
 #include "AutoPlayer.h"

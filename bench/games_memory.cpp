@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays N games (default 1000) through the game table on a recording surface that keeps no
 // drawing, printing the peak and current resident memory along the way.
 #include "AutoPlayer.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the game window does between ticks, in Xvfb: CPU time and wake-ups over a quiet spell
 # once the game is over (timer stopped), while a dealt game waits for the human (timer ticking),
 # and for the reference window with its ticking timer; then the spread of 20 ticks. Reads /proc;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Memory over many games: 1,000 games played by the game table on a recording surface in one
 # process, and 200 "New" of the real main window in Xvfb. Prints peak and current resident
 # memory along the way and the growth after the first games.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference window: prints the time from entering main to its first paint and the peak
 // memory, then quits; with "ticking" it keeps running instead (prints "ready").
 #include "FirstPaintProbe.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the benchmarks (preset bench: Release) and prints every figure:
 # the board and whole games (Google Benchmark, median and fastest of 5 runs), start-up and peak
 # memory against the reference window, CPU and wake-ups between ticks, memory over many games.

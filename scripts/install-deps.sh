@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a group of tasks needs; present ones are left alone.
-#   bash scripts/install-deps.sh game   build and run the game
-#   bash scripts/install-deps.sh test   the game, and its tests, fuzzing, benchmarks, validators
-#                                       and end-to-end runs (the default)
+#   bash scripts/install-deps.sh game      build and run the game
+#   bash scripts/install-deps.sh package   build the Debian package, its tests and checks included
+#   bash scripts/install-deps.sh test      all of it, with the tests, fuzzing, benchmarks and
+#                                          end-to-end runs (the default; one test builds the package)
 set -euo pipefail
 
 game=(
@@ -10,20 +11,25 @@ game=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   fonts-dejavu-core
 )
-test=(
+package=(
   "${game[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev desktop-file-utils appstream mandoc man-db groff-base
+  dpkg-dev debhelper fakeroot lintian reuse git
+)
+test=(
+  "${package[@]}"
+  libbenchmark-dev
   xvfb xdotool imagemagick x11-utils libx11-dev libfaketime python3
-  desktop-file-utils appstream valgrind
-  fonts-liberation
+  valgrind fonts-liberation
   # The screen reader's path, through a private session bus and AT-SPI.
   at-spi2-core dbus python3-pyatspi
 )
 
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;
+  package) packages=("${package[@]}") ;;
   test) packages=("${test[@]}") ;;
-  *) echo "usage: $0 [game | test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [game | package | test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's pictures with its own card drawing and writes them into an assets folder:
 //   tessarin-draw-assets [ASSETS_DIR]   (default: ./assets)
 // The results are committed; the build never runs this.

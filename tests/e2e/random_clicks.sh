@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Random input against the real program in an X server of its own: seeded clicks, right clicks,
 # drags, keys and typing on its windows, menus and boxes, for a while. The program must stay
 # alive and keep answering (every 100 actions the Score menu must bring up its window), end with

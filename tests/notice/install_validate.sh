@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh temporary prefix, checks the desktop files are laid out in their
 # standard places and runs the desktop-file and AppStream validators on them.
-#   install_validate.sh BUILD_DIR
+#   install_validate.sh BUILD_DIR BINDIR MANDIR      (the install folders under the prefix)
 set -euo pipefail
 build_dir="$1"
+bindir="$2"
+mandir="$3"
 id=io.github.tessarin.Tessarin
 
 for tool in desktop-file-validate appstreamcli; do
@@ -26,13 +31,14 @@ expect() {
     status=1
   fi
 }
-expect bin/tessarin
+expect "$bindir/tessarin"
+expect "$mandir/man6/tessarin.6"
 expect "share/applications/$id.desktop"
 expect "share/metainfo/$id.metainfo.xml"
 for size in 16 24 32 48 64 128 256; do
   expect "share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
-[[ -x "$prefix/bin/tessarin" ]] || { echo "not executable: bin/tessarin"; status=1; }
+[[ -x "$prefix/$bindir/tessarin" ]] || { echo "not executable: $bindir/tessarin"; status=1; }
 
 echo "== desktop-file-validate"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1

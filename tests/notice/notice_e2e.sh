@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end, in a real X server: started on the 10th of the month the program shows the notice
 # window first, 1001 x 275, centred, left out of the task bar, with the program's icon; a real
 # click on its "X" lets the main window "Tessarin" appear with a game dealt. Started on the 11th

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The built program's command line with no display at all: what each answer prints, on which
+# stream, and the status it ends with.
+#   command_line.sh PROGRAM VERSION
+set -uo pipefail
+program="$1"
+version="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Qt's offscreen platform warns on standard error without a runtime folder of the user's.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+failures=0
+# check STATUS STREAM FIRST_LINE ARGUMENT...: STREAM (out or err) starts with FIRST_LINE, the
+# other stream stays empty.
+check() {
+  local status="$1" stream="$2" first="$3"
+  shift 3
+  "$program" "$@" >"$work/out" 2>"$work/err" </dev/null
+  local got=$?
+  local quiet=err
+  [[ "$stream" == err ]] && quiet=out
+  local problem=""
+  [[ "$got" == "$status" ]] || problem="status $got, not $status"
+  [[ "$(head -n1 "$work/$stream")" == "$first" ]] || problem+=" first line of std$stream: '$(head -n1 "$work/$stream")'"
+  [[ -s "$work/$quiet" ]] && problem+=" std$quiet not empty: '$(head -n1 "$work/$quiet")'"
+  if [[ -n "$problem" ]]; then
+    echo "FAIL: tessarin $*:$problem"
+    failures=$((failures + 1))
+  else
+    echo "ok: tessarin $* -> $status, std$stream: $first"
+  fi
+}
+
+usage="Usage: tessarin [options]"
+check 0 out "$usage" --help
+check 0 out "$usage" -h
+check 0 out "Tessarin $version" --version
+check 0 out "Tessarin $version" -v
+check 0 out "Tessarin $version" -platform offscreen --version
+check 1 err "tessarin: Unknown option 'bogus'." --bogus
+check 1 err "tessarin: Missing value after '-platform'." -platform
+check 1 err "tessarin: Unexpected argument 'now'." now
+# Qt reads -platform and keeps -display, which only its X11 platform takes: rejected once Qt is
+# done, before any window.
+check 1 err "tessarin: Unknown option 'display'." -platform offscreen -display :1
+
+# An error is one line, then the usage.
+"$program" --bogus 2>"$work/err" >/dev/null
+[[ "$(sed -n 2p "$work/err")" == "$usage" ]] || { echo "FAIL: --bogus: no usage after the error"; failures=$((failures + 1)); }
+
+# Qt's options still reach Qt: on its offscreen platform the game starts and keeps running.
+timeout 5 "$program" -platform offscreen -style fusion -reverse >"$work/out" 2>"$work/err" </dev/null
+got=$?
+if [[ "$got" == 124 ]]; then
+  echo "ok: tessarin -platform offscreen -style fusion -reverse runs"
+else
+  echo "FAIL: tessarin -platform offscreen -style fusion -reverse ended with $got: $(head -n3 "$work/err")"
+  failures=$((failures + 1))
+fi
+
+echo "$failures failed"
+((failures == 0))

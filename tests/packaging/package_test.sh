@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the Debian package from the checkout into a temporary folder with scripts/package.sh
+# (which fails on any lintian error or warning), then reads the .deb: its version, its
+# dependencies found by dpkg-shlibdeps, and every file a player's system needs from it.
+#   package_test.sh SOURCE_DIR VERSION
+set -uo pipefail
+source="$1" version="$2"
+output="$(mktemp -d)"
+trap 'rm -rf "$output"' EXIT
+
+bash "$source/scripts/package.sh" --no-install "$output" || { echo "FAIL: scripts/package.sh"; exit 1; }
+
+arch="$(dpkg --print-architecture)"
+deb="$output/tessarin_${version}_$arch.deb"
+failures=0
+fail() {
+  echo "FAIL: $1"
+  failures=$((failures + 1))
+}
+[[ -f "$output/tessarin-dbgsym_${version}_$arch.deb" ]] || fail "no debug symbols package"
+[[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "package version $(dpkg-deb -f "$deb" Version)"
+[[ "$(dpkg-deb -f "$deb" Section)" == games ]] || fail "section $(dpkg-deb -f "$deb" Section)"
+depends="$(dpkg-deb -f "$deb" Depends)"
+echo "Depends: $depends"
+# libxcb1: the notice window's X11 hint was built in.
+for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1; do
+  grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends names no $library"
+done
+
+dpkg-deb -c "$deb" >"$output/listing"
+awk '{ print $6 }' "$output/listing" | sed 's|^\./|/|' >"$output/files"
+id=io.github.tessarin.Tessarin
+expected=(
+  /usr/games/tessarin
+  "/usr/share/applications/$id.desktop"
+  "/usr/share/metainfo/$id.metainfo.xml"
+  /usr/share/man/man6/tessarin.6.gz
+  /usr/share/doc/tessarin/copyright
+  /usr/share/doc/tessarin/changelog.gz
+)
+for size in 16 24 32 48 64 128 256; do
+  expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+  grep -qx "$file" "$output/files" && echo "ok: $file" || fail "missing $file"
+done
+# The program lives in /usr/games alone; the build's other programs stay out.
+grep -q '^/usr/bin/' "$output/files" && fail "files in /usr/bin: $(grep '^/usr/bin/' "$output/files" | tr '\n' ' ')"
+grep -q '^-rwxr-xr-x root/root .* \./usr/games/tessarin$' "$output/listing" || fail "/usr/games/tessarin is not an executable of root's"
+
+echo "$failures failed"
+((failures == 0))
