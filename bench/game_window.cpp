@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real main window built from the program's libraries, started as app/main.cpp starts it
 // (icon included), with a clock that shows no notice and deals the same games at every run. Modes:
 //   startup          print start-up time to the first paint and peak memory, then quit

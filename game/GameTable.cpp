@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The turn cycle. "New" deals and starts Timer1; each tick looks at Turn: on the human's turn it
 // shows "Your Turn" and enables "Pass", and the human then moves by a card click (cCard_Click,
 // which keys on the focused card reach too) or "Pass", both handing the turn to Computer1; on a

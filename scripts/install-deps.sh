@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages a group of tasks needs; present ones are left alone.
 #   bash scripts/install-deps.sh game      build and run the game
 #   bash scripts/install-deps.sh package   build the Debian package, its tests and checks included

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the README's screenshot from the real program: starts its own X server, runs
 # build/app/tessarin (building it first if needed) on a day without the notice, plays three rounds
 # with real clicks through xdotool, waits for the computers and writes docs/screenshot.png with

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by every script that needs an X server: tests, benchmarks and the screenshot. The C++
 # end-to-end driver (tests/e2e/Desktop.cpp, GameProcess.cpp) keeps to the same rules:
 # - Xvfb picks a free display itself (-displayfd) and names it once it accepts clients, so no two

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FindScoreWindow.h"
 #include "FixedClock.h"
 #include "FuzzPlan.h"

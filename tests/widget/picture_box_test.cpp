@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "BoardEventLog.h"
 #include "DrawCard.h"
 #include "ScriptedView.h"
