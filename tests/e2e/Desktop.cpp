@@ -3,6 +3,8 @@
 
 #include "Desktop.h"
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <cstring>
 
@@ -176,7 +178,11 @@ void Desktop::Xdotool(const QStringList& arguments) const
     environment.insert(QStringLiteral("DISPLAY"), name_);
     xdotool.setProcessEnvironment(environment);
     xdotool.start(QStringLiteral("xdotool"), arguments);
-    xdotool.waitForFinished(10'000);
+    // Input given up halfway would go missing unnoticed; a stuck xdotool is a stuck test.
+    const bool finished = xdotool.waitForFinished(-1);
+    EXPECT_TRUE(finished && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0)
+        << "xdotool " << arguments.join(' ').toStdString() << " failed: "
+        << QString::fromLocal8Bit(xdotool.readAllStandardError()).toStdString();
 }
 
 void Desktop::Click(QPoint at, int button) const

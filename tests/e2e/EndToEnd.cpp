@@ -62,13 +62,41 @@ void EndToEnd::Start(QSize screen, const QStringList& environment, int scale)
     ASSERT_TRUE(shown) << "no main window with a deal came up";
 }
 
+class EndToEnd::FailureShot final : public ::testing::EmptyTestEventListener {
+public:
+    explicit FailureShot(const QImage& last) : last_(last) {}
+
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (result.failed() && shot.isNull())
+            shot = last_;
+    }
+
+    QImage shot;
+
+private:
+    const QImage& last_;
+};
+
+void EndToEnd::SetUp()
+{
+    failureShot_ = new FailureShot(lastShot_);
+    ::testing::UnitTest::GetInstance()->listeners().Append(failureShot_);
+}
+
 void EndToEnd::TearDown()
 {
-    if (HasFailure() && !lastShot_.isNull()) {
-        const QString name = QDir::current().absoluteFilePath(
-            QStringLiteral("e2e-%1.png").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        lastShot_.save(name);
-        std::cout << "last screenshot: " << name.toStdString() << "\n";
+    const std::unique_ptr<FailureShot> failureShot(
+        static_cast<FailureShot*>(::testing::UnitTest::GetInstance()->listeners().Release(failureShot_)));
+    const QString test = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::pair<QImage, const char*> shots[] = {{failureShot->shot, "-first"}, {lastShot_, ""}};
+    for (const auto& [shot, suffix] : shots) {
+        if (!HasFailure() || shot.isNull())
+            continue;
+        const QString name = QDir::current().absoluteFilePath(QStringLiteral("e2e-%1%2.png").arg(test, suffix));
+        shot.save(name);
+        std::cout << (*suffix ? "screenshot at the first failure: " : "last screenshot: ") << name.toStdString()
+                  << "\n";
     }
     if (game) {
         const QString output = game->Output();

@@ -28,6 +28,7 @@ using Hand = std::array<std::optional<Pips>, 7>;
 // One desktop with the program on it for each test; every check is made on screenshots.
 class EndToEnd : public ::testing::Test {
 protected:
+    void SetUp() override;
     void TearDown() override;
 
     // Starts the program and waits until its window shows the first deal; `scale` device
@@ -72,6 +73,9 @@ private:
 
     int scale_ = 1;
     mutable QImage lastShot_;
+    // The screenshot of the moment a check first failed, which tells more than the last one.
+    class FailureShot;
+    FailureShot* failureShot_ = nullptr;
 };
 
 }  // namespace tessarin::testing
