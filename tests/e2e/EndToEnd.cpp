@@ -223,11 +223,27 @@ bool EndToEnd::AwaitHumanTurn() const
            !ScoreShown();
 }
 
-void EndToEnd::Pass() const
+void EndToEnd::Pass(bool byKey) const
 {
-    ClickPass();
+    if (byKey)
+        desktop->Key(QStringLiteral("p"));
+    else
+        ClickPass();
     EXPECT_TRUE(WaitFor([this] { return !Shot().PassEnabled() || !Boxes().empty(); }))
-        << "no tick took the turn on after \"Pass\"";
+        << "no tick took the turn on after " << (byKey ? "P" : "\"Pass\"");
+}
+
+bool EndToEnd::AwaitPlayed(int slot) const
+{
+    return WaitFor(
+        [&] {
+            if (desktop->Find(QStringLiteral("Choose tail"))) {
+                desktop->Key(QStringLiteral("Return"));
+                return false;
+            }
+            return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
+        },
+        5000);
 }
 
 }  // namespace tessarin::testing

@@ -60,9 +60,13 @@ protected:
     // Waits for the human's turn, closing the boxes that come up meanwhile; false when the game
     // ends first (the score window shows).
     bool AwaitHumanTurn() const;
-    // Clicks Pass and waits for the tick that takes the turn on: until then "Pass" stays enabled
-    // although the turn has passed.
-    void Pass() const;
+    // Clicks "Pass", or presses P, and waits for the tick that takes the turn on: until then
+    // "Pass" stays enabled although the turn has passed.
+    void Pass(bool byKey = false) const;
+    // After the human's card in `slot` was played: waits until it has left the hand or a box has
+    // come up, answering the tail question with its default; false when the card stays, as a card
+    // that fits neither end does.
+    bool AwaitPlayed(int slot) const;
 
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<GameProcess> game;

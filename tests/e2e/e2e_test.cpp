@@ -298,17 +298,8 @@ TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
             continue;
         }
         ClickField(HumanSlot(slot).center());
-        const bool played = WaitFor(
-            [&] {
-                if (desktop->Find(QStringLiteral("Choose tail"))) {
-                    desktop->Key(QStringLiteral("Return"));
-                    return false;
-                }
-                return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
-            },
-            5000);
         // A card that stays (the chain read wrong) is no reason to stop: the human passes.
-        if (!played)
+        if (!AwaitPlayed(slot))
             Pass();
     }
     ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end in the score window";
@@ -360,9 +351,7 @@ TEST_F(EndToEnd, AWholeGameByKeysEndsInTheScoreWindow)
             held.push_back(slot);
         }
         if (target < 0) {
-            desktop->Key(QStringLiteral("p"));
-            EXPECT_TRUE(WaitFor([&] { return !Shot().PassEnabled() || !Boxes().empty(); }))
-                << "no tick took the turn on after P";
+            Pass(true);
             continue;
         }
         const int fromEnd = static_cast<int>(held.size()) - 1 - target;
@@ -374,18 +363,9 @@ TEST_F(EndToEnd, AWholeGameByKeysEndsInTheScoreWindow)
         ASSERT_TRUE(WaitFor([&] { return RingedSlot(Shot()) == slot; }))
             << "the ring is not around slot " << slot << " but " << RingedSlot(Shot());
         desktop->Key(QStringLiteral("Return"));
-        const bool played = WaitFor(
-            [&] {
-                if (desktop->Find(QStringLiteral("Choose tail"))) {
-                    desktop->Key(QStringLiteral("Return"));
-                    return false;
-                }
-                return !Boxes().empty() || Shot().Ground(HumanSlot(slot));
-            },
-            5000);
         // A card that stays (the chain read wrong) is no reason to stop: the human passes.
-        if (!played) {
-            desktop->Key(QStringLiteral("p"));
+        if (!AwaitPlayed(slot)) {
+            Pass(true);
             continue;
         }
         ++plays;
