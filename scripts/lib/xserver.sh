@@ -63,12 +63,14 @@ shift_without_notice() {
 }
 
 # date_shift_env SHIFT: the environment that moves a program's date by SHIFT with libfaketime, for
-# `env $(date_shift_env +86400) PROGRAM &`, so that $! is the program itself. A sanitized build
-# accepts the preloaded library before its own runtime.
+# `env $(date_shift_env +86400) PROGRAM &`, so that $! is the program itself. File times stay as
+# they are: shifted, they made fontconfig's cache look stale, so every shifted start rescanned the
+# fonts and, run as root, rewrote the machine's cache for every program after it. A sanitized
+# build accepts the preloaded library before its own runtime.
 date_shift_env() {
     local library
     library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
     [[ -n $library ]] || { echo "libfaketime is missing: run scripts/install-deps.sh" >&2; return 1; }
-    echo "LD_PRELOAD=$library FAKETIME=$1 FAKETIME_DONT_FAKE_MONOTONIC=1" \
+    echo "LD_PRELOAD=$library FAKETIME=$1 FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1" \
         "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 }

@@ -24,6 +24,8 @@ GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment)
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TESSARIN_FAKETIME_LIBRARY));
     env.insert(QStringLiteral("FAKETIME"), DayShift());
     env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    // File times as they are, or the font cache looks stale and is rescanned and rewritten.
+    env.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
     // libfaketime comes first; a sanitized build must not insist on being first itself.
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"),
