@@ -13,7 +13,9 @@
 # Every program runs with the date moved as scripts/lib/xserver.sh moves it to keep the notice
 # away, the reference too, so both pay for the same preloaded library. Prints every pair, then
 # for each figure the medians with min-max and the spread of the ratios.
-# Usage: bench/startup.sh [build dir]   (PAIRS, default 20; WARMUP, default 2; SETTLE_MS, default 500)
+# Usage: bench/startup.sh [build dir]   (PAIRS, default 20; WARMUP, default 2; SETTLE_MS, default 500;
+# DAY, a day of this month not divisible by 5 to run every program on, default the next such day:
+# on the 13th, DAY=16 moves the date three days on, further than a run on the 15th does)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build-bench}
@@ -29,7 +31,12 @@ finish() {
 }
 trap finish EXIT
 xserver_start
-shift=$(shift_without_notice)
+if [[ -n ${DAY:-} ]]; then
+    ((DAY % 5 != 0)) || { echo "DAY=$DAY would bring up the notice" >&2; exit 1; }
+    shift=$(day_shift "$DAY")
+else
+    shift=$(shift_without_notice)
+fi
 read -r -a dated <<<"$(date_shift_env "$shift")"
 launch=(env "${dated[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime")
 
