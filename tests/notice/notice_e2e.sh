@@ -93,10 +93,20 @@ xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "noti
 import -window "$id" "$work/notice.png"
 spread="$(convert "$work/notice.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)"
 awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the notice shows no picture (spread $spread)"
-# The program's icon comes just after its first window has shown; here that is the notice.
-has_icon() { xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (64 x 64)'; }
-for _ in $(seq 50); do has_icon && break; sleep 0.1; done
-has_icon || fail "the notice carries no icon"
+# The program's icon comes just after its first window has shown; here that is the notice. The
+# property is read whole: `grep -q` would stop reading at the match and cut xprop off mid-write,
+# and under pipefail that reads as no icon.
+has_icon() {
+  local icon
+  icon="$(xprop -id "$id" _NET_WM_ICON)" && [[ $icon == *"Icon (64 x 64)"* ]]
+}
+icon_shown=0
+for _ in $(seq 600); do
+  has_icon && { icon_shown=1; break; }
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+((icon_shown)) || fail "the notice carries no icon"
 
 # A real click on "X": 24, 16, 33 x 25 inside the window.
 xdotool mousemove $((x + 40)) $((y + 28)) click 1
