@@ -1,36 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/CardAccessible.h"
+#include "CardAccessible.h"
 
-#include "accessibility/FieldAccessible.h"
+#include "FieldAccessible.h"
 
 namespace tessarin {
 
-std::optional<SnapshotItem> CardAccessible::Now() const
+const SnapshotItem* CardAccessible::Now() const
 {
-    const TableSnapshot snapshot = field_.Snapshot();
-    for (const SnapshotItem& item : snapshot.Lists.at(static_cast<std::size_t>(list_)).Items) {
-        if (item.Card == card_)
-            return item;
-    }
-    return std::nullopt;
-}
-
-// Valid while the field is: a card that has just left its list still answers the event that
-// tells so.
-bool CardAccessible::isValid() const
-{
-    return field_.isValid();
-}
-
-QObject* CardAccessible::object() const
-{
-    return nullptr;
-}
-
-QWindow* CardAccessible::window() const
-{
-    return field_.window();
+    return field_.Snapshot().Find(list_, card_);
 }
 
 QAccessibleInterface* CardAccessible::childAt(int, int) const
@@ -60,22 +38,20 @@ int CardAccessible::indexOfChild(const QAccessibleInterface*) const
 
 QString CardAccessible::text(QAccessible::Text t) const
 {
-    const std::optional<SnapshotItem> item = Now();
-    if (!item)
+    const SnapshotItem* item = Now();
+    if (item == nullptr)
         return {};
     if (t == QAccessible::Name)
-        return QString::fromStdString(item->Name);
+        return item->Name;
     if (t == QAccessible::Description)
-        return QString::fromStdString(item->Description);
+        return item->Description;
     return {};
 }
 
-void CardAccessible::setText(QAccessible::Text, const QString&) {}
-
 QRect CardAccessible::rect() const
 {
-    const std::optional<SnapshotItem> item = Now();
-    return item ? field_.ScreenRect(*item) : QRect();
+    const SnapshotItem* item = Now();
+    return item != nullptr ? field_.ScreenRect(*item) : QRect();
 }
 
 QAccessible::Role CardAccessible::role() const
@@ -88,8 +64,8 @@ QAccessible::State CardAccessible::state() const
     QAccessible::State state;
     if (list_ == TableSnapshot::HandList) {
         state.focusable = true;
-        const std::optional<SnapshotItem> item = Now();
-        state.focused = item && item->Focused && field_.FieldHasFocus();
+        const SnapshotItem* item = Now();
+        state.focused = item != nullptr && item->Focused && field_.FieldHasFocus();
     }
     return state;
 }

@@ -2,45 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/TableSnapshot.h"
-
-#include <QAccessibleInterface>
-
-#include <optional>
+#include "FieldPartAccessible.h"
+#include "TableSnapshot.h"
 
 namespace tessarin {
 
-class FieldAccessible;
-
-// One card of one of the field's lists, known by its card number while it stays in that list.
-class CardAccessible final : public QAccessibleInterface {
+// One card of one of the field's lists, known by the card while it stays in that list.
+class CardAccessible final : public FieldPartAccessible {
 public:
-    CardAccessible(const FieldAccessible& field, int list, int card) : field_(field), list_(list), card_(card) {}
+    CardAccessible(const FieldAccessible& field, int list, Card card) : FieldPartAccessible(field, list), card_(card) {}
 
-    bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
 
-    int List() const { return list_; }
-    int Card() const { return card_; }
+    Card Identity() const { return card_; }
 
 private:
-    // The card as the table shows it now; nothing once it has left the list.
-    std::optional<SnapshotItem> Now() const;
+    // The card as the table shows it now; nullptr once it has left the list.
+    const SnapshotItem* Now() const;
 
-    const FieldAccessible& field_;
-    int list_;
-    int card_;
+    Card card_;
 };
 
 }  // namespace tessarin

@@ -1,40 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/CardListAccessible.h"
+#include "CardListAccessible.h"
 
-#include "accessibility/CardAccessible.h"
-#include "accessibility/FieldAccessible.h"
+#include "CardAccessible.h"
+#include "FieldAccessible.h"
 
 namespace tessarin {
-namespace {
 
-std::vector<SnapshotItem> ItemsOf(const FieldAccessible& field, int list)
+const std::vector<SnapshotItem>& CardListAccessible::Items() const
 {
-    return field.Snapshot().Lists.at(static_cast<std::size_t>(list)).Items;
-}
-
-}  // namespace
-
-bool CardListAccessible::isValid() const
-{
-    return field_.isValid();
-}
-
-QObject* CardListAccessible::object() const
-{
-    return nullptr;
-}
-
-QWindow* CardListAccessible::window() const
-{
-    return field_.window();
+    return field_.Snapshot().Lists.at(static_cast<std::size_t>(list_)).Items;
 }
 
 QAccessibleInterface* CardListAccessible::childAt(int x, int y) const
 {
-    for (const SnapshotItem& item : ItemsOf(field_, list_)) {
+    for (const SnapshotItem& item : Items()) {
         if (field_.ScreenRect(item).contains(x, y))
-            return field_.Item(list_, item.Card);
+            return field_.Item(list_, item.Identity);
     }
     return nullptr;
 }
@@ -46,15 +28,15 @@ QAccessibleInterface* CardListAccessible::parent() const
 
 QAccessibleInterface* CardListAccessible::child(int index) const
 {
-    const std::vector<SnapshotItem> items = ItemsOf(field_, list_);
+    const std::vector<SnapshotItem>& items = Items();
     if (index < 0 || static_cast<std::size_t>(index) >= items.size())
         return nullptr;
-    return field_.Item(list_, items[static_cast<std::size_t>(index)].Card);
+    return field_.Item(list_, items[static_cast<std::size_t>(index)].Identity);
 }
 
 int CardListAccessible::childCount() const
 {
-    return static_cast<int>(ItemsOf(field_, list_).size());
+    return static_cast<int>(Items().size());
 }
 
 int CardListAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -62,9 +44,9 @@ int CardListAccessible::indexOfChild(const QAccessibleInterface* child) const
     const auto* card = dynamic_cast<const CardAccessible*>(child);
     if (card == nullptr || card->List() != list_)
         return -1;
-    const std::vector<SnapshotItem> items = ItemsOf(field_, list_);
+    const std::vector<SnapshotItem>& items = Items();
     for (std::size_t index = 0; index < items.size(); ++index) {
-        if (items[index].Card == card->Card())
+        if (items[index].Identity == card->Identity())
             return static_cast<int>(index);
     }
     return -1;
@@ -74,15 +56,13 @@ QString CardListAccessible::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name)
         return {};
-    return QString::fromStdString(field_.Snapshot().Lists.at(static_cast<std::size_t>(list_)).Name);
+    return field_.Snapshot().Lists.at(static_cast<std::size_t>(list_)).Name;
 }
-
-void CardListAccessible::setText(QAccessible::Text, const QString&) {}
 
 QRect CardListAccessible::rect() const
 {
     QRect area;
-    for (const SnapshotItem& item : ItemsOf(field_, list_))
+    for (const SnapshotItem& item : Items())
         area |= field_.ScreenRect(item);
     return area;
 }

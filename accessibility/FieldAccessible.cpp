@@ -1,25 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/FieldAccessible.h"
+#include "FieldAccessible.h"
 
-#include "accessibility/CardAccessible.h"
-#include "accessibility/CardListAccessible.h"
-#include "game/GameTable.h"
-#include "platform/qt/PictureBox.h"
+#include "CardAccessible.h"
+#include "CardListAccessible.h"
+#include "GameTable.h"
+#include "GameTexts.h"
+#include "PictureBox.h"
 
 namespace tessarin {
 namespace {
 
 constexpr int ListCount = 5;
-
-const SnapshotItem* Find(const std::vector<SnapshotItem>& items, int card)
-{
-    for (const SnapshotItem& item : items) {
-        if (item.Card == card)
-            return &item;
-    }
-    return nullptr;
-}
 
 const SnapshotItem* FocusedItem(const TableSnapshot& snapshot)
 {
@@ -84,6 +76,11 @@ FieldAccessible::FieldAccessible(QWidget* field) : QAccessibleWidget(field, QAcc
     announced_ = Snapshot();
 }
 
+std::pair<int, int> FieldAccessible::Key(int list, Card card)
+{
+    return {list, card.SetIndex()};
+}
+
 FieldAccessible::~FieldAccessible()
 {
     for (const QAccessible::Id id : lists_) {
@@ -101,7 +98,7 @@ QAccessible::Role FieldAccessible::role() const
 
 QString FieldAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name ? QStringLiteral("Field") : QString();
+    return t == QAccessible::Name ? GameTexts::FieldName() : QString();
 }
 
 int FieldAccessible::childCount() const
@@ -122,7 +119,7 @@ int FieldAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* FieldAccessible::childAt(int x, int y) const
 {
-    const TableSnapshot snapshot = Snapshot();
+    const TableSnapshot& snapshot = Snapshot();
     for (int list = 0; list < ListCount; ++list) {
         for (const SnapshotItem& item : snapshot.Lists.at(static_cast<std::size_t>(list)).Items) {
             if (ScreenRect(item).contains(x, y))
@@ -134,15 +131,24 @@ QAccessibleInterface* FieldAccessible::childAt(int x, int y) const
 
 QAccessibleInterface* FieldAccessible::focusChild() const
 {
-    const TableSnapshot snapshot = Snapshot();
-    const SnapshotItem* focused = FocusedItem(snapshot);
-    return focused != nullptr && FieldHasFocus() ? Item(TableSnapshot::HandList, focused->Card) : nullptr;
+    const SnapshotItem* focused = FocusedItem(Snapshot());
+    return focused != nullptr && FieldHasFocus() ? Item(TableSnapshot::HandList, focused->Identity) : nullptr;
 }
 
-TableSnapshot FieldAccessible::Snapshot() const
+const TableSnapshot& FieldAccessible::Snapshot() const
 {
     const AccessibleTableSource* source = SourceOf(widget());
-    return source != nullptr ? TakeSnapshot(source->AccessibleTable()) : TableSnapshot{};
+    if (source == nullptr) {
+        now_ = TakeSnapshot(nullptr);
+        nowRevision_.reset();
+        return now_;
+    }
+    const GameTable& table = source->AccessibleTable();
+    if (nowRevision_ != table.Revision()) {
+        now_ = TakeSnapshot(&table);
+        nowRevision_ = table.Revision();
+    }
+    return now_;
 }
 
 QRect FieldAccessible::ScreenRect(const SnapshotItem& item) const
@@ -162,9 +168,9 @@ QAccessibleInterface* FieldAccessible::List(int list) const
     return QAccessible::accessibleInterface(id);
 }
 
-QAccessibleInterface* FieldAccessible::Item(int list, int card) const
+QAccessibleInterface* FieldAccessible::Item(int list, Card card) const
 {
-    QAccessible::Id& id = items_[{list, card}];
+    QAccessible::Id& id = items_[Key(list, card)];
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(new CardAccessible(*this, list, card));
     return QAccessible::accessibleInterface(id);
@@ -176,9 +182,9 @@ bool FieldAccessible::FieldHasFocus() const
     return field != nullptr && field->hasFocus();
 }
 
-void FieldAccessible::Forget(int list, int card)
+void FieldAccessible::Forget(int list, Card card)
 {
-    const auto found = items_.find({list, card});
+    const auto found = items_.find(Key(list, card));
     if (found == items_.end())
         return;
     const QAccessible::Id id = found->second;
@@ -192,32 +198,31 @@ void FieldAccessible::SendChanges()
 {
     const TableSnapshot now = Snapshot();
     for (int list = 0; list < ListCount; ++list) {
-        const auto index = static_cast<std::size_t>(list);
-        const std::vector<SnapshotItem>& before = announced_.Lists.at(index).Items;
-        const std::vector<SnapshotItem>& after = now.Lists.at(index).Items;
+        const std::vector<SnapshotItem>& before = announced_.Lists.at(static_cast<std::size_t>(list)).Items;
         for (const SnapshotItem& item : before) {
-            if (Find(after, item.Card) == nullptr && items_.count({list, item.Card}) != 0) {
-                Send(Item(list, item.Card), QAccessible::ObjectDestroyed);
-                Forget(list, item.Card);
+            if (now.Find(list, item.Identity) == nullptr && items_.count(Key(list, item.Identity)) != 0) {
+                Send(Item(list, item.Identity), QAccessible::ObjectDestroyed);
+                Forget(list, item.Identity);
             }
         }
-        for (const SnapshotItem& item : after) {
-            const SnapshotItem* old = Find(before, item.Card);
+        for (const SnapshotItem& item : now.Lists.at(static_cast<std::size_t>(list)).Items) {
+            const SnapshotItem* old = announced_.Find(list, item.Identity);
             if (old == nullptr) {
-                Send(Item(list, item.Card), QAccessible::ObjectCreated);
+                Send(Item(list, item.Identity), QAccessible::ObjectCreated);
                 continue;
             }
             if (old->Name != item.Name)
-                Send(Item(list, item.Card), QAccessible::NameChanged);
+                Send(Item(list, item.Identity), QAccessible::NameChanged);
             if (old->Description != item.Description)
-                Send(Item(list, item.Card), QAccessible::DescriptionChanged);
+                Send(Item(list, item.Identity), QAccessible::DescriptionChanged);
         }
     }
     const SnapshotItem* focusedBefore = FocusedItem(announced_);
-    const int cardBefore = focusedBefore != nullptr ? focusedBefore->Card : -1;
+    const std::optional<Card> cardBefore =
+        focusedBefore != nullptr ? std::optional<Card>(focusedBefore->Identity) : std::nullopt;
     announced_ = now;
     const SnapshotItem* focused = FocusedItem(announced_);
-    if (focused != nullptr && focused->Card != cardBefore)
+    if (focused != nullptr && focused->Identity != cardBefore)
         SendFocus();
 }
 
@@ -225,7 +230,7 @@ void FieldAccessible::SendFocus()
 {
     const SnapshotItem* focused = FocusedItem(announced_);
     if (focused != nullptr && FieldHasFocus())
-        Send(Item(TableSnapshot::HandList, focused->Card), QAccessible::Focus);
+        Send(Item(TableSnapshot::HandList, focused->Identity), QAccessible::Focus);
 }
 
 }  // namespace tessarin

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/TableSnapshot.h"
+#include "Card.h"
+#include "TableSnapshot.h"
 
 #include <QAccessibleWidget>
 
 #include <array>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace tessarin {
@@ -55,20 +57,25 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
-    // For the lists and their items.
-    TableSnapshot Snapshot() const;
+    // For the lists and their items: the table as it is now, read once per change of it.
+    const TableSnapshot& Snapshot() const;
     QRect ScreenRect(const SnapshotItem& item) const;
     QAccessibleInterface* List(int list) const;
-    QAccessibleInterface* Item(int list, int card) const;
+    QAccessibleInterface* Item(int list, Card card) const;
     bool FieldHasFocus() const;
 
 private:
+    static std::pair<int, int> Key(int list, Card card);
     void SendChanges();
     void SendFocus();
-    void Forget(int list, int card);
+    void Forget(int list, Card card);
 
     mutable std::array<QAccessible::Id, 5> lists_{};
+    // By list and the card's place in the set.
     mutable std::map<std::pair<int, int>, QAccessible::Id> items_;
+    mutable TableSnapshot now_;
+    // The table's revision that now_ shows; none before the first reading.
+    mutable std::optional<unsigned> nowRevision_;
     TableSnapshot announced_;
 };
 

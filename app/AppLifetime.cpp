@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/AppLifetime.h"
+#include "AppLifetime.h"
 
-#include "game/frmMain.h"
-#include "score/frmScore.h"
+#include "frmMain.h"
+#include "frmScore.h"
 
 #include <QApplication>
 #include <QEvent>

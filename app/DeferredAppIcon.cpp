@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/DeferredAppIcon.h"
+#include "DeferredAppIcon.h"
 
-#include "assets/Assets.h"
+#include "Assets.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/AppLifetime.h"
-#include "app/CommandLine.h"
-#include "app/DeferredAppIcon.h"
-#include "game/frmMain.h"
-#include "platform/ClockRandom.h"
-#include "platform/SystemClock.h"
-#include "score/Module1.h"
+#include "AppLifetime.h"
+#include "CommandLine.h"
+#include "DeferredAppIcon.h"
+#include "frmMain.h"
+#include "ClockRandom.h"
+#include "SystemClock.h"
+#include "Module1.h"
 
 #include <QApplication>
 

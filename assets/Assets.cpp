@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "assets/Assets.h"
+#include "Assets.h"
 
 #include <QGuiApplication>
 

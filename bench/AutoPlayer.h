@@ -6,8 +6,8 @@
 #include "RecordingSurface.h"
 #include "ScriptedView.h"
 #include "SeededRandom.h"
-#include "game/GameTable.h"
-#include "score/Module1.h"
+#include "GameTable.h"
+#include "Module1.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #include "ReferenceWindow.h"
 
-#include "platform/qt/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QLabel>
 #include <QMenuBar>

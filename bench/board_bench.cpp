@@ -7,10 +7,10 @@
 #include "RecordingSurface.h"
 #include "ScriptedView.h"
 #include "SeededRandom.h"
-#include "board/clsCard.h"
-#include "game/GameTable.h"
-#include "platform/qt/PictureBox.h"
-#include "score/Module1.h"
+#include "clsCard.h"
+#include "GameTable.h"
+#include "PictureBox.h"
+#include "Module1.h"
 
 #include <QApplication>
 

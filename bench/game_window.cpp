@@ -11,11 +11,11 @@
 #include "FirstPaintProbe.h"
 #include "FixedClock.h"
 #include "ProcessFigures.h"
-#include "app/AppLifetime.h"
-#include "app/DeferredAppIcon.h"
-#include "game/frmMain.h"
-#include "platform/ClockRandom.h"
-#include "score/Module1.h"
+#include "AppLifetime.h"
+#include "DeferredAppIcon.h"
+#include "frmMain.h"
+#include "ClockRandom.h"
+#include "Module1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/clsCard.h"
+#include "clsCard.h"
 
-#include "board/CardBoardListener.h"
-#include "board/PipLayout.h"
-#include "platform/Prompter.h"
-#include "platform/Surface.h"
+#include "CardBoardListener.h"
+#include "PipLayout.h"
+#include "Prompter.h"
+#include "Surface.h"
 
 #include <exception>
 #include <string>
@@ -22,24 +22,12 @@ struct ImageError {
 
 bool MatchesExactly(const CardEntry& entry, std::uint8_t left, std::uint8_t right)
 {
-    const CardValues values = DecodeValue(entry.Value);
-    return values.Left == left && values.Right == right;
+    return entry.Drawn() == Card{left, right};
 }
 
 bool MatchesEitherWay(const CardEntry& entry, std::uint8_t left, std::uint8_t right)
 {
-    const CardValues values = DecodeValue(entry.Value);
-    return (values.Left == left && values.Right == right) || (values.Left == right && values.Right == left);
-}
-
-// The decimal digits of left followed by those of right, or 0 when that does not fit a byte.
-std::uint8_t EncodeValue(std::uint8_t left, std::uint8_t right)
-{
-    int scale = 10;
-    while (scale <= right)
-        scale *= 10;
-    const int value = left * scale + right;
-    return value <= 255 ? static_cast<std::uint8_t>(value) : 0;
+    return entry.Drawn().SameAs({left, right});
 }
 
 }  // namespace
@@ -161,7 +149,7 @@ void clsCard::DrawEntry(const CardEntry& entry)
         DrawBack(entry.Orient, entry.X1, entry.Y1);
         return;
     }
-    const CardValues values = DecodeValue(entry.Value);
+    const Card values = entry.Drawn();
     DrawFrame(entry.Orient, entry.X1, entry.Y1);
     DrawLeftPips(values.Left, entry.Orient, entry.X1, entry.Y1);
     DrawRightPips(values.Right, entry.Orient, entry.X1, entry.Y1);
@@ -181,7 +169,7 @@ void clsCard::AddCardEntry(std::int32_t Side)
 {
     const CardSize size = SizeOf(m_Orientation);
     m_Cards.push_back(CardEntry{m_PosX, m_PosY, m_PosX + size.Width, m_PosY + size.Height,
-                                EncodeValue(m_LeftValue, m_RightValue), m_Orientation, Side});
+                                Card{m_LeftValue, m_RightValue}.Number(), m_Orientation, Side});
 }
 
 bool clsCard::RemoveCard(std::uint8_t LeftVal, std::uint8_t RightVal)
@@ -255,14 +243,14 @@ void clsCard::SurfaceMouseDown(int button, int shift, float x, float y)
     if (hit == -1)
         return;
     m_bCardDown = true;
-    Raise(&CardBoardListener::MouseDown, button, shift, DecodeValue(hit));
+    Raise(&CardBoardListener::MouseDown, button, shift, Card::FromNumber(hit));
 }
 
 void clsCard::SurfaceMouseMove(int button, int shift, float x, float y)
 {
     const std::int16_t hit = CardAtXY(x, y);
     if (hit != -1)
-        Raise(&CardBoardListener::MouseMove, button, shift, DecodeValue(hit));
+        Raise(&CardBoardListener::MouseMove, button, shift, Card::FromNumber(hit));
 }
 
 void clsCard::SurfaceMouseUp(int button, int shift, float x, float y)
@@ -270,7 +258,7 @@ void clsCard::SurfaceMouseUp(int button, int shift, float x, float y)
     const std::int16_t hit = CardAtXY(x, y);
     if (hit == -1)
         return;
-    const CardValues values = DecodeValue(hit);
+    const Card values = Card::FromNumber(hit);
     Raise(&CardBoardListener::MouseUp, button, shift, values);
     if (!m_bCardDown)
         return;
@@ -280,7 +268,7 @@ void clsCard::SurfaceMouseUp(int button, int shift, float x, float y)
         m_Listener->Click(values.Left, values.Right);
 }
 
-void clsCard::Raise(MouseEvent event, int button, int shift, CardValues values)
+void clsCard::Raise(MouseEvent event, int button, int shift, Card values)
 {
     if (m_Listener != nullptr)
         (m_Listener->*event)(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), values.Left,

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "board/CardEntry.h"
-#include "platform/MouseListener.h"
+#include "CardEntry.h"
+#include "MouseListener.h"
 
 #include <cstdint>
 #include <string_view>
@@ -67,7 +67,7 @@ private:
     std::int16_t CardAtXY(float X, float Y) const;
     template <typename Draw> void Guarded(Draw draw);
     using MouseEvent = void (CardBoardListener::*)(std::int16_t, std::int16_t, std::uint8_t, std::uint8_t);
-    void Raise(MouseEvent event, int button, int shift, CardValues values);
+    void Raise(MouseEvent event, int button, int shift, Card values);
 
     void SurfaceMouseDown(int button, int shift, float x, float y) override;
     void SurfaceMouseMove(int button, int shift, float x, float y) override;

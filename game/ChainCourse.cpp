@@ -1,10 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/ChainCourse.h"
-
-#include "board/CardEntry.h"
-#include "game/GameState.h"
+#include "ChainCourse.h"
 
 namespace tessarin {
 namespace {
@@ -12,69 +9,59 @@ namespace {
 constexpr float LeftEdge = 220;
 
 // A lying card continues the run 75 pixels on, or 25 past a standing card it turned from.
-float RunOn(float x, std::int32_t newDirection, std::int32_t oldOrientation)
+float RunOn(float x, Direction newDirection, Orientation oldOrientation)
 {
-    if (newDirection == RunningRightward)
-        return x + (oldOrientation == Standing ? 25.0F : 75.0F);
-    if (newDirection == RunningLeftward)
+    if (newDirection == Direction::RunningRightward)
+        return x + (oldOrientation == Orientation::Standing ? 25.0F : 75.0F);
+    if (newDirection == Direction::RunningLeftward)
         return x - 75;
     return x;
 }
 
-ChainStep NextLeftStep(std::int32_t orientation, std::int32_t direction, bool stagger, float x, float y,
-                       float scaleWidth)
+ChainStep NextLeftStep(const EndCourse& course, float x, float y, float scaleWidth)
 {
-    ChainStep step{x, y, orientation, direction};
-    if (direction == RunningLeftward) {
-        if (x < LeftEdge) {
-            step.Orientation = Standing;
-            step.Direction = ClimbingUp;
-        }
-    } else if (direction == RunningRightward) {
-        if (x > scaleWidth - 250.0F) {
-            step.Orientation = Standing;
-            step.Direction = ClimbingUp;
-        }
-    } else if (direction == ClimbingUp) {
-        step.Orientation = Lying;
-        step.Direction = x < LeftEdge ? RunningRightward : RunningLeftward;
+    ChainStep step{x, y, course.Lie, course.Heading};
+    if (course.Heading == Direction::RunningLeftward) {
+        if (x < LeftEdge)
+            step = {x, y, Orientation::Standing, Direction::ClimbingUp};
+    } else if (course.Heading == Direction::RunningRightward) {
+        if (x > scaleWidth - 250.0F)
+            step = {x, y, Orientation::Standing, Direction::ClimbingUp};
+    } else if (course.Heading == Direction::ClimbingUp) {
+        step.Lie = Orientation::Lying;
+        step.Heading = x < LeftEdge ? Direction::RunningRightward : Direction::RunningLeftward;
     }
 
-    if (step.Orientation == Lying) {
-        step.Y = y + (stagger ? 10.0F : -10.0F);
-        step.X = RunOn(x, step.Direction, orientation);
+    if (step.Lie == Orientation::Lying) {
+        step.Y = y + (course.Stagger ? 10.0F : -10.0F);
+        step.X = RunOn(x, step.Heading, course.Lie);
     } else {
-        step.X = direction == RunningRightward ? x + 70 : x + (stagger ? 10.0F : -10.0F);
+        step.X = course.Heading == Direction::RunningRightward ? x + 70 : x + (course.Stagger ? 10.0F : -10.0F);
         step.Y = y - 75;
     }
     return step;
 }
 
-ChainStep NextRightStep(std::int32_t orientation, std::int32_t direction, bool stagger, float x, float y,
-                        float scaleWidth)
+ChainStep NextRightStep(const EndCourse& course, float x, float y, float scaleWidth)
 {
     const float rightEdge = scaleWidth - 220.0F;
-    ChainStep step{x, y, orientation, direction};
-    if (direction == RunningLeftward) {
-        if (x < LeftEdge) {
-            step.Orientation = Standing;
-            step.Direction = DescendingDown;
-        }
-    } else if (direction == RunningRightward) {
-        if (x > rightEdge) {
-            step.Orientation = Standing;
-            step.Direction = DescendingDown;
-        }
-    } else if (direction == DescendingDown) {
-        step.Orientation = Lying;
-        step.Direction = x > rightEdge ? RunningLeftward : RunningRightward;
+    ChainStep step{x, y, course.Lie, course.Heading};
+    if (course.Heading == Direction::RunningLeftward) {
+        if (x < LeftEdge)
+            step = {x, y, Orientation::Standing, Direction::DescendingDown};
+    } else if (course.Heading == Direction::RunningRightward) {
+        if (x > rightEdge)
+            step = {x, y, Orientation::Standing, Direction::DescendingDown};
+    } else if (course.Heading == Direction::DescendingDown) {
+        step.Lie = Orientation::Lying;
+        step.Heading = x > rightEdge ? Direction::RunningLeftward : Direction::RunningRightward;
     }
 
-    if (step.Orientation == Lying) {
-        step.Y = orientation == Standing ? y + 75 : y + (stagger ? 10.0F : -10.0F);
-        step.X = RunOn(x, step.Direction, orientation);
+    if (step.Lie == Orientation::Lying) {
+        step.Y = course.Lie == Orientation::Standing ? y + 75 : y + (course.Stagger ? 10.0F : -10.0F);
+        step.X = RunOn(x, step.Heading, course.Lie);
     } else {
-        step.X = direction == RunningLeftward ? x + 10 : x + (stagger ? 75.0F : 65.0F);
+        step.X = course.Heading == Direction::RunningLeftward ? x + 10 : x + (course.Stagger ? 75.0F : 65.0F);
         step.Y = y + 25;
     }
     return step;
@@ -82,11 +69,9 @@ ChainStep NextRightStep(std::int32_t orientation, std::int32_t direction, bool s
 
 }  // namespace
 
-ChainStep NextStep(std::int32_t end, std::int32_t orientation, std::int32_t direction, bool stagger, float x, float y,
-                   float scaleWidth)
+ChainStep NextStep(End end, const EndCourse& course, float x, float y, float scaleWidth)
 {
-    return end == LeftEnd ? NextLeftStep(orientation, direction, stagger, x, y, scaleWidth)
-                          : NextRightStep(orientation, direction, stagger, x, y, scaleWidth);
+    return end == End::Left ? NextLeftStep(course, x, y, scaleWidth) : NextRightStep(course, x, y, scaleWidth);
 }
 
 }  // namespace tessarin

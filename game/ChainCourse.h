@@ -3,36 +3,41 @@
 
 #pragma once
 
-#include <cstdint>
+#include "CardEntry.h"
+#include "Player.h"
 
 namespace tessarin {
 
-// Directions of a chain end: running leftward or rightward, or turning at an edge with a
+// The course of a chain end: running leftward or rightward, or turning at an edge with a
 // standing card (upward for the left end, downward for the right end).
-inline constexpr std::int32_t RunningLeftward = 0;
-inline constexpr std::int32_t RunningRightward = 1;
-inline constexpr std::int32_t ClimbingUp = 2;
-inline constexpr std::int32_t DescendingDown = 3;
+enum class Direction { RunningLeftward = 0, RunningRightward = 1, ClimbingUp = 2, DescendingDown = 3 };
+
+// Where a chain end lies on the field: its end card as drawn, how it lies, where the chain goes
+// and the side of the next 10-pixel zig-zag.
+struct EndCourse {
+    Card Drawn{};
+    Orientation Lie = Orientation::Lying;
+    Direction Heading = Direction::RunningLeftward;
+    bool Stagger = false;
+};
 
 struct ChainStep {
     float X;
     float Y;
-    std::int32_t Orientation;
-    std::int32_t Direction;
+    Orientation Lie;
+    Direction Heading;
 };
 
-// Where the next card of an end (LeftEnd or RightEnd) goes after the end card lying at (x, y)
-// with the given orientation, direction and stagger, on a field `scaleWidth` wide: the chain runs
-// in 75-pixel steps with a 10-pixel zig-zag; the left end climbs at the field's edges, the right
-// end descends.
-ChainStep NextStep(std::int32_t end, std::int32_t orientation, std::int32_t direction, bool stagger, float x, float y,
-                   float scaleWidth);
+// Where the next card of an end goes after the end card lying at (x, y) with the end's course, on
+// a field `scaleWidth` wide: the chain runs in 75-pixel steps with a 10-pixel zig-zag; the left
+// end climbs at the field's edges, the right end descends.
+ChainStep NextStep(End end, const EndCourse& course, float x, float y, float scaleWidth);
 
 // A card's matched half faces the card it joins, so its open value is drawn first (left or top)
 // exactly when it travels leftward or upward.
-constexpr bool OpenValueFirst(std::int32_t direction)
+constexpr bool OpenValueFirst(Direction direction)
 {
-    return direction == RunningLeftward || direction == ClimbingUp;
+    return direction == Direction::RunningLeftward || direction == Direction::ClimbingUp;
 }
 
 }  // namespace tessarin

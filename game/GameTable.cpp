@@ -4,23 +4,18 @@
 // The turn cycle. "New" deals and starts Timer1; each tick looks at Turn: on the human's turn it
 // shows "Your Turn" and enables "Pass", and the human then moves by a card click (cCard_Click,
 // which keys on the focused card reach too) or "Pass", both handing the turn to Computer1; on a
-// computer's turn that computer moves at once (ComputerTurn) and hands the turn on, 2 to 3 to 4
-// to 1. A game ends when a player lays their last card or when every player's latest try was a
-// pass: EndGame stops the timer and turns the computers' cards up, RecordGame scores the game and
-// picks the next leader. Which end a card fits, which card a computer plays and whether a player
-// can move are the rules of game/Rules.
-#include "game/GameTable.h"
+// computer's turn that computer moves at once (ComputerTurn) and hands the turn on. A game ends
+// when a player lays their last card or when every player's latest try was a pass: the box says
+// so, then the model ends and records the game. The rules are the model's; this table plays them
+// out and shows what the model reports.
+#include "GameTable.h"
 
-#include "board/CardBoardListener.h"
-#include "game/ChainCourse.h"
-#include "game/CountingPrompter.h"
-#include "game/GameView.h"
-#include "game/Rules.h"
-#include "platform/Random.h"
-#include "platform/Surface.h"
-#include "score/Module1.h"
+#include "CardBoardListener.h"
+#include "GameView.h"
+#include "HandPlaces.h"
+#include "Surface.h"
 
-#include <cmath>
+#include <variant>
 
 namespace tessarin {
 namespace {
@@ -31,22 +26,6 @@ std::string TrimBlanks(const std::string& text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The state of one end of the chain.
-struct ChainEnd {
-    std::uint8_t& Tail;
-    std::uint8_t& Inner;
-    std::int32_t& Orientation;
-    std::int32_t& Direction;
-    bool& Stagger;
-};
-
-ChainEnd EndOf(GameState& s, std::int32_t end)
-{
-    if (end == LeftEnd)
-        return {s.LeftTail, s.LeftInner, s.LeftOrientation, s.LeftDirection, s.LeftStagger};
-    return {s.RightTail, s.RightInner, s.RightOrientation, s.RightDirection, s.RightStagger};
 }
 
 }  // namespace
@@ -90,7 +69,7 @@ private:
 class GameTable::ChangeNotice {
 public:
     explicit ChangeNotice(GameTable& table) : table_(table) {}
-    ~ChangeNotice() { table_.view_.TableChanged(); }
+    ~ChangeNotice() { table_.Changed(); }
     ChangeNotice(const ChangeNotice&) = delete;
     ChangeNotice& operator=(const ChangeNotice&) = delete;
 
@@ -101,19 +80,26 @@ private:
 GameTable::GameTable(GameView& view, Prompter& prompter, Surface& field, Module1& module, Random& random)
     : view_(view),
       field_(field),
-      module_(module),
-      random_(random),
       prompter_(prompter),
+      model_(module, random),
       events_(std::make_unique<BoardEvents>(*this))
 {
+    model_.Subscribe(*this);
 }
 
 GameTable::~GameTable() = default;
 
-void GameTable::MsgBox(const std::string& text)
+void GameTable::Changed()
 {
+    ++revision_;
     view_.TableChanged();
-    prompter_.MsgBox(text);
+}
+
+void GameTable::Tell(const Message& message)
+{
+    Changed();
+    CountingPrompter::Open open(prompter_);
+    view_.Tell(message);
 }
 
 void GameTable::SetTimer(bool enabled)
@@ -122,9 +108,14 @@ void GameTable::SetTimer(bool enabled)
     view_.SetTimerEnabled(enabled);
 }
 
+void GameTable::Heard(const GameEvent& event)
+{
+    std::visit([this](const auto& happened) { Show(happened); }, event);
+}
+
 void GameTable::Startup()
 {
-    module_.GameNo = 1;
+    model_.StartMatch();
     mnNew_Click();
 }
 
@@ -144,62 +135,28 @@ void GameTable::mnNew_Click()
     ChangeNotice notice(*this);
     field_.Clear();
     ReplaceBoard();
-    InitCards();
-    DealCards();
-    focus_.Reset(state_);
-    chain_.clear();
-    if (module_.GameNo == 1)
-        state_.Turn = Human;
-    if (module_.GameNo > 10)
-        module_.GameNo = 1;
-    state_.LeftTail = EmptyChain;
-    state_.GameOn = true;
-    state_.CanMoveFlags.fill(true);
+    model_.NewGame();
     SetTimer(true);
 }
 
-void GameTable::InitCards()
+void GameTable::Show(const tessarin::Dealt&)
 {
-    // Index i of the set, 1..28 in ascending order of names "00" to "66".
-    std::array<HandSlot, 28> cardNames{};
-    int index = 0;
-    for (std::uint8_t left = 0; left <= 6; ++left) {
-        for (std::uint8_t right = left; right <= 6; ++right)
-            cardNames.at(index++) = HandSlot{left, right, true};
-    }
-    std::array<bool, 28> dealt{};
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        for (int player = 1; player <= 4; ++player) {
-            int drawn = 0;
-            do {
-                random_.Randomize();
-                drawn = static_cast<int>(std::floor(random_.Rnd() * 28));
-            } while (dealt.at(drawn));
-            dealt.at(drawn) = true;
-            state_.Hand(player, slot) = cardNames.at(drawn);
-        }
-    }
+    DealCards();
+    focus_.Reset(State());
 }
 
 void GameTable::DealCards()
 {
-    for (int player = 1; player <= 4; ++player) {
-        const bool sideways = player == 2 || player == 4;
-        cCard->Orientation(sideways ? Lying : Standing);
+    for (const Player player : Players) {
         for (int slot = 1; slot <= HandSize; ++slot) {
-            const double width = field_.ScaleWidth();
-            const double height = field_.ScaleHeight();
-            const double along = 45.0 * slot - 202.5;
-            // Bottom, right, top, left; slots run left to right and top to bottom.
-            const bool alongWidth = player == 1 || player == 3;
-            const double x = alongWidth ? width / 2 + along : player == 2 ? width - 110 : 10;
-            const double y = alongWidth ? (player == 1 ? height - 110 : 10) : height / 2 + along;
-            const HandSlot& card = state_.Hand(player, slot);
-            cCard->PosX(static_cast<float>(x));
-            cCard->PosY(static_cast<float>(y));
+            const CardPlace place = PlaceInHand(player, slot, field_.ScaleWidth(), field_.ScaleHeight());
+            const HandSlot& card = State().Hand(player, slot);
+            cCard->Orientation(static_cast<std::int32_t>(place.Lie));
+            cCard->PosX(place.X);
+            cCard->PosY(place.Y);
             cCard->LeftValue(card.Left);
             cCard->RightValue(card.Right);
-            if (player == Human)
+            if (player == Player::Human)
                 cCard->ShowFace();
             else
                 cCard->ShowBack();
@@ -207,176 +164,120 @@ void GameTable::DealCards()
     }
 }
 
-std::int32_t GameTable::ChooseTail(std::uint8_t left, std::uint8_t right)
+std::optional<End> GameTable::ChooseTail(Card card)
 {
-    switch (FitOf(state_, left, right)) {
-    case Fit::Leads:
-    case Fit::LeftTail:
-        return LeftEnd;
-    case Fit::RightTail:
-        return RightEnd;
-    case Fit::BothTails: {
-        if (state_.Turn != Human)
-            return RightEnd;
-        view_.TableChanged();
-        const std::string answer = prompter_.InputBox(
-            "Type 1 to put your card on left tail\r\n or type 2 to put your card on right tail", "Choose tail", "1");
-        return TrimBlanks(answer) == "1" ? LeftEnd : RightEnd;
+    const Fit fit = model_.FitOf(card);
+    if (fit == Fit::BothTails && State().Turn == Player::Human) {
+        Changed();
+        CountingPrompter::Open open(prompter_);
+        return TrimBlanks(view_.AskTail()) == "1" ? End::Left : End::Right;
     }
-    case Fit::NoTail:
-        break;
+    const std::optional<End> end = EndWithoutAsking(fit);
+    if (!end)
+        model_.CouldNotMove(State().Turn);
+    return end;
+}
+
+void GameTable::Show(const CardPlayed& played)
+{
+    const float width = field_.ScaleWidth();
+    if (State().Chain.size() == 1) {
+        leftCourse_ = {played.inChain, Orientation::Lying, Direction::RunningLeftward, true};
+        rightCourse_ = {played.inChain, Orientation::Lying, Direction::RunningRightward, false};
+        MoveToChain(played.card, played.inChain, width / 2 - 50, field_.ScaleHeight() / 2 - 20, Orientation::Lying);
+    } else {
+        EndCourse& course = played.end == End::Left ? leftCourse_ : rightCourse_;
+        float x = 0;
+        float y = 0;
+        cCard->PosXY(course.Drawn.Left, course.Drawn.Right, x, y);
+        const ChainStep step = NextStep(played.end, course, x, y, width);
+        // In reading order the left end's open value comes first, the right end's last.
+        const bool openFirst = played.end == End::Left;
+        const Card drawn = OpenValueFirst(step.Heading) == openFirst ? played.inChain : played.inChain.Turned();
+        course = {drawn, step.Lie, step.Heading, !course.Stagger};
+        MoveToChain(played.card, drawn, step.X, step.Y, step.Lie);
     }
-    state_.CanMove(state_.Turn) = false;
-    return 0;
+    if (played.player == Player::Human)
+        focus_.Follow(State());
 }
 
-void GameTable::PlayCard(std::int32_t tail, std::uint8_t left, std::uint8_t right)
+void GameTable::MoveToChain(Card card, Card drawn, float x, float y, Orientation lie)
 {
-    if (tail == LeftEnd && state_.LeftTail == EmptyChain)
-        StartChain(left, right);
-    else
-        JoinEnd(tail == LeftEnd ? LeftEnd : RightEnd, left, right);
-    view_.SetLeftTailCaption("LeftTail: " + std::to_string(state_.LeftTail));
-    view_.SetRightTailCaption("RightTail: " + std::to_string(state_.RightTail));
-}
-
-void GameTable::StartChain(std::uint8_t left, std::uint8_t right)
-{
-    GameState& s = state_;
-    s.LeftDirection = RunningLeftward;
-    s.LeftOrientation = Lying;
-    s.LeftTail = left;
-    s.LeftInner = right;
-    s.LeftStagger = true;
-    s.RightOrientation = Lying;
-    s.RightDirection = RunningRightward;
-    s.RightInner = left;
-    s.RightTail = right;
-    s.RightStagger = false;
-    chain_.assign({{left, right}});
-    MoveToChain(left, right, {left, right}, field_.ScaleWidth() / 2 - 50, field_.ScaleHeight() / 2 - 20, Lying);
-}
-
-void GameTable::JoinEnd(std::int32_t end, std::uint8_t left, std::uint8_t right)
-{
-    ChainEnd chainEnd = EndOf(state_, end);
-    float x = 0;
-    float y = 0;
-    cCard->PosXY(chainEnd.Tail, chainEnd.Inner, x, y);
-    const ChainStep step = NextStep(end, chainEnd.Orientation, chainEnd.Direction, chainEnd.Stagger, x, y,
-                                    field_.ScaleWidth());
-    // The matched half faces inward; the other one is the end's new tail.
-    const bool matchedLeft = chainEnd.Tail == left;
-    chainEnd.Inner = matchedLeft ? left : right;
-    chainEnd.Tail = matchedLeft ? right : left;
-    chainEnd.Orientation = step.Orientation;
-    chainEnd.Direction = step.Direction;
-    chainEnd.Stagger = !chainEnd.Stagger;
-    if (end == LeftEnd)
-        chain_.push_front({chainEnd.Tail, chainEnd.Inner});
-    else
-        chain_.push_back({chainEnd.Inner, chainEnd.Tail});
-    const CardValues drawn = OpenValueFirst(step.Direction) ? CardValues{chainEnd.Tail, chainEnd.Inner}
-                                                            : CardValues{chainEnd.Inner, chainEnd.Tail};
-    MoveToChain(left, right, drawn, step.X, step.Y, step.Orientation);
-}
-
-void GameTable::MoveToChain(std::uint8_t left, std::uint8_t right, CardValues drawn, float x, float y,
-                            std::int32_t orientation)
-{
-    cCard->RemoveCard(left, right);
+    cCard->RemoveCard(card.Left, card.Right);
     cCard->LeftValue(drawn.Left);
     cCard->RightValue(drawn.Right);
     cCard->PosX(x);
     cCard->PosY(y);
-    cCard->Orientation(orientation);
+    cCard->Orientation(static_cast<std::int32_t>(lie));
     cCard->ShowFace();
 }
 
-bool GameTable::OwnsCard(std::int32_t player, std::uint8_t left, std::uint8_t right) const
+void GameTable::Show(const TailsChanged& tails)
 {
-    bool owns = false;
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        const HandSlot& card = state_.Hand(player, slot);
-        if (card.Left == left && card.Right == right)
-            owns = card.InHand;
-    }
-    return owns;
+    view_.ShowTails(tails.left, tails.right);
 }
 
-void GameTable::TakeCard(std::int32_t player, std::uint8_t left, std::uint8_t right)
+void GameTable::Show(const GameEnded&)
 {
+    SetTimer(false);
+    view_.SetPassEnabled(false);
     for (int slot = 1; slot <= HandSize; ++slot) {
-        HandSlot& card = state_.Hand(player, slot);
-        if (card.Left == left && card.Right == right)
-            card.InHand = false;
+        for (const Player player : Computers) {
+            const HandSlot& card = State().Hand(player, slot);
+            if (card.InHand)
+                cCard->FlipCard(card.Left, card.Right);
+        }
     }
-    if (player == Human)
-        focus_.Follow(state_);
 }
 
-bool GameTable::HasCardsLeft(std::int32_t player) const
+void GameTable::Show(const GameRecorded&)
 {
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        if (state_.Hand(player, slot).InHand)
-            return true;
-    }
-    return false;
+    view_.ShowScore();
 }
 
 void GameTable::cCard_Click(std::uint8_t LeftValue, std::uint8_t RightValue)
 {
-    if (ModalOpen() || state_.Turn != Human)
+    if (ModalOpen() || State().Turn != Player::Human)
         return;
     ChangeNotice notice(*this);
-    if (!OwnsCard(Human, LeftValue, RightValue) || !state_.GameOn) {
-        MsgBox("Unable to move this card");
+    const Card card{LeftValue, RightValue};
+    if (!model_.OwnsCard(Player::Human, card) || !State().GameOn) {
+        Tell({Message::Kind::UnableToMove});
         return;
     }
-    const std::int32_t tail = ChooseTail(LeftValue, RightValue);
-    if (tail != 0) {
-        PlayCard(tail, LeftValue, RightValue);
-        TakeCard(Human, LeftValue, RightValue);
-        if (HasCardsLeft(Human)) {
-            state_.Turn = 2;
-        } else {
-            MsgBox("Congratulations, you won");
-            state_.Turn = Human;
-            EndGame();
-            RecordGame(Human);
-        }
-        state_.CanMove(Human) = true;
+    if (const std::optional<End> end = ChooseTail(card)) {
+        model_.Play(Player::Human, card, *end);
+        if (model_.HasCardsLeft(Player::Human))
+            model_.SetTurn(Player::Computer1);
+        else
+            Won(Player::Human);
         view_.SetPassEnabled(false);
         return;
     }
     // A game is blocked only when no move is left: a card that does not fit is no pass while
     // another card of the hand would.
-    if (NoOneCanMove() && !CanPlay(state_, Human)) {
-        MsgBox("No one can move");
-        EndGame();
-        RecordGame(0);
-    }
+    if (model_.NoOneCanMove() && !CanPlay(State(), Player::Human))
+        Blocked();
 }
 
 void GameTable::cCard_MouseDown(std::int16_t Button, std::int16_t, std::uint8_t LeftValue, std::uint8_t RightValue)
 {
     if (ModalOpen() || Button != 2)
         return;
-    MsgBox(std::to_string(LeftValue) + ":" + std::to_string(RightValue));
+    Tell({Message::Kind::CardValues, Player::Human, {LeftValue, RightValue}});
 }
 
-std::optional<CardValues> GameTable::FocusedCard() const
+std::optional<Card> GameTable::FocusedCard() const
 {
     if (focus_.Slot() == 0)
         return std::nullopt;
-    const HandSlot& card = state_.Hand(Human, focus_.Slot());
-    return CardValues{card.Left, card.Right};
+    return State().Hand(Player::Human, focus_.Slot());
 }
 
 void GameTable::MoveFocus(FocusMove move)
 {
     ChangeNotice notice(*this);
-    focus_.Move(move, state_);
+    focus_.Move(move, State());
 }
 
 void GameTable::ClickFocusedCard()
@@ -394,10 +295,9 @@ void GameTable::RightPressFocusedCard()
 void GameTable::cmdPass_Click()
 {
     // Once the game has ended a pass would overwrite the next game's leader.
-    if (ModalOpen() || !state_.GameOn)
+    if (ModalOpen() || !State().GameOn)
         return;
-    state_.CanMove(Human) = false;
-    state_.Turn = 2;
+    model_.Pass();
 }
 
 void GameTable::Timer1_Timer()
@@ -407,113 +307,56 @@ void GameTable::Timer1_Timer()
         return;
     tickRunning_ = true;
     ChangeNotice notice(*this);
-    const std::int32_t turn = state_.Turn;
+    const Player turn = State().Turn;
     // "Pass" is told once a tick: turned off and on again on the human's turn, an unchanged
     // button would be repainted every second.
-    if (turn != Human)
+    if (turn != Player::Human)
         view_.SetPassEnabled(false);
-    if (turn == Human) {
-        view_.SetStatusCaption("Status: Your Turn");
+    view_.ShowTurn(turn);
+    if (turn == Player::Human)
         view_.SetPassEnabled(true);
-    } else if (turn >= 2 && turn <= 4) {
-        view_.SetStatusCaption("Status: Computer" + std::to_string(turn - 1));
+    else
         ComputerTurn(turn);
-    }
     tickRunning_ = false;
 }
 
-void GameTable::HandOnTurn()
+void GameTable::ComputerTurn(Player player)
 {
-    state_.Turn = state_.Turn == 2 ? 3 : state_.Turn == 3 ? 4 : 1;
-}
-
-void GameTable::ComputerTurn(std::int32_t player)
-{
-    if (state_.LeftTail == EmptyChain) {
-        state_.CanMove(player) = true;
-        random_.Randomize();
-        const int slot = static_cast<int>(std::floor(random_.Rnd() * 7)) + 1;
-        const HandSlot card = state_.Hand(player, slot);
-        TakeCard(player, card.Left, card.Right);
-        PlayCard(LeftEnd, card.Left, card.Right);
-        HandOnTurn();
+    if (State().ChainEmpty()) {
+        const HandSlot card = State().Hand(player, model_.DrawLeadSlot());
+        model_.Play(player, card, End::Left);
+        model_.HandOnTurn();
         return;
     }
-    if (const int slot = FirstFittingSlot(state_, player); slot != 0) {
-        const HandSlot card = state_.Hand(player, slot);
-        TakeCard(player, card.Left, card.Right);
-        PlayCard(ChooseTail(card.Left, card.Right), card.Left, card.Right);
-        state_.CanMove(player) = true;
-        if (HasCardsLeft(player)) {
-            HandOnTurn();
-            return;
-        }
-        MsgBox("Computer" + std::to_string(player - 1) + " won");
-        state_.Turn = player;
-        EndGame();
-        RecordGame(player);
+    if (const int slot = FirstFittingSlot(State(), player); slot != 0) {
+        const HandSlot card = State().Hand(player, slot);
+        model_.Play(player, card, *ChooseTail(card));
+        if (model_.HasCardsLeft(player))
+            model_.HandOnTurn();
+        else
+            Won(player);
         return;
     }
-    state_.CanMove(player) = false;
-    if (NoOneCanMove()) {
-        MsgBox("No one can move");
-        EndGame();
-        RecordGame(0);
-        return;
-    }
-    HandOnTurn();
+    model_.CouldNotMove(player);
+    if (model_.NoOneCanMove())
+        Blocked();
+    else
+        model_.HandOnTurn();
 }
 
-bool GameTable::NoOneCanMove() const
+void GameTable::Won(Player winner)
 {
-    for (const bool canMove : state_.CanMoveFlags) {
-        if (canMove)
-            return false;
-    }
-    return true;
+    Tell({winner == Player::Human ? Message::Kind::HumanWon : Message::Kind::ComputerWon, winner});
+    model_.SetTurn(winner);
+    model_.EndGame(winner);
+    model_.RecordGame(winner);
 }
 
-void GameTable::EndGame()
+void GameTable::Blocked()
 {
-    SetTimer(false);
-    state_.GameOn = false;
-    view_.SetPassEnabled(false);
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        for (int player = 2; player <= 4; ++player) {
-            const HandSlot& card = state_.Hand(player, slot);
-            if (card.InHand)
-                cCard->FlipCard(card.Left, card.Right);
-        }
-    }
-}
-
-void GameTable::RecordGame(std::int32_t winner)
-{
-    const int game = module_.GameNo;
-    if (winner != 0)
-        module_.Score(winner, game) = 0;
-    for (int player = 1; player <= 4; ++player) {
-        if (player == winner)
-            continue;
-        int total = 0;
-        for (int slot = 1; slot <= HandSize; ++slot) {
-            const HandSlot& card = state_.Hand(player, slot);
-            if (card.InHand)
-                total += card.Left + card.Right;
-        }
-        module_.Score(player, game) = static_cast<std::uint8_t>(total == 0 ? 25 : total);
-    }
-    if (winner == 0) {
-        int best = 100;
-        for (int player = 1; player <= 4; ++player) {
-            if (module_.Score(player, game) < best) {
-                state_.Turn = player;
-                best = module_.Score(player, game);
-            }
-        }
-    }
-    ++module_.GameNo;
-    view_.ShowScore();
+    Tell({Message::Kind::NoOneCanMove});
+    model_.EndGame(std::nullopt);
+    model_.RecordGame(std::nullopt);
 }
 
 }  // namespace tessarin

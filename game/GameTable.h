@@ -3,31 +3,32 @@
 
 #pragma once
 
-#include "board/clsCard.h"
-#include "game/CountingPrompter.h"
-#include "game/GameState.h"
-#include "game/HandFocus.h"
+#include "ChainCourse.h"
+#include "CountingPrompter.h"
+#include "GameModel.h"
+#include "GameView.h"
+#include "HandFocus.h"
+#include "clsCard.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace tessarin {
 
-class GameView;
 class Random;
 class Surface;
 struct Module1;
 
-// The game table: the state of the game in progress, the turn cycle and the handlers of the
-// window's events. It reaches the window only through GameView, Prompter and the field Surface.
-class GameTable {
+// The game table: the handlers of the window's events, played out on the game model, and what
+// the field shows of it: the board of drawn cards, where the hands and the chain lie, the
+// keyboard's card. It hears the model's events and turns them into cards, captions and boxes of
+// the view.
+class GameTable final : private GameListener {
 public:
     GameTable(GameView& view, Prompter& prompter, Surface& field, Module1& module, Random& random);
-    ~GameTable();
+    ~GameTable() override;
     GameTable(const GameTable&) = delete;
     GameTable& operator=(const GameTable&) = delete;
 
@@ -46,63 +47,66 @@ public:
     void ClickFocusedCard();
     void RightPressFocusedCard();
 
-    // Procedures.
-    void InitCards();
-    void DealCards();
-    std::int32_t ChooseTail(std::uint8_t left, std::uint8_t right);
-    void PlayCard(std::int32_t tail, std::uint8_t left, std::uint8_t right);
-    bool OwnsCard(std::int32_t player, std::uint8_t left, std::uint8_t right) const;
-    void TakeCard(std::int32_t player, std::uint8_t left, std::uint8_t right);
-    bool HasCardsLeft(std::int32_t player) const;
-    void ComputerTurn(std::int32_t player);
-    bool NoOneCanMove() const;
-    void EndGame();
-    void RecordGame(std::int32_t winner);
-
-    GameState& State() { return state_; }
-    const GameState& State() const { return state_; }
+    GameModel& Model() { return model_; }
+    const GameModel& Model() const { return model_; }
+    GameState& State() { return model_.State(); }
+    const GameState& State() const { return model_.State(); }
     // Whether a game has been dealt: until then there is no board.
     bool Dealt() const { return cCard != nullptr; }
     clsCard& Board() { return *cCard; }
     const clsCard& Board() const { return *cCard; }
     const HandFocus& Focus() const { return focus_; }
-    // The cards of the chain from its left end to its right end, each by its values in that order.
-    const std::deque<CardValues>& Chain() const { return chain_; }
+    const EndCourse& Course(End end) const { return end == End::Left ? leftCourse_ : rightCourse_; }
     // True while a message box or the input box of the game is open.
     bool ModalOpen() const { return prompter_.AnyOpen(); }
     bool TickRunning() const { return tickRunning_; }
     bool TimerEnabled() const { return timerEnabled_; }
+    // Counts the times the table told the view it changed.
+    unsigned Revision() const { return revision_; }
 
 private:
     class BoardEvents;
     class ChangeNotice;
 
-    void MsgBox(const std::string& text);
+    void Heard(const GameEvent& event) override;
+    void Show(const tessarin::Dealt& dealt);
+    void Show(const CardPlayed& played);
+    void Show(const TailsChanged& tails);
+    void Show(const GameEnded& ended);
+    void Show(const GameRecorded& recorded);
+    template <typename Other> void Show(const Other&) {}
+
+    void Changed();
+    void Tell(const Message& message);
+    // 1 or 2 as the rules name the ends, or nothing for a card that fits neither; asks the human
+    // about a crosswise card.
+    std::optional<End> ChooseTail(Card card);
+    void ComputerTurn(Player player);
+    void Won(Player winner);
+    void Blocked();
     void SetTimer(bool enabled);
-    void HandOnTurn();
     void ReplaceBoard();
+    void DealCards();
     // The focused card's values, as the board drew it in the hand.
-    std::optional<CardValues> FocusedCard() const;
-    void StartChain(std::uint8_t left, std::uint8_t right);
-    void JoinEnd(std::int32_t end, std::uint8_t left, std::uint8_t right);
+    std::optional<Card> FocusedCard() const;
     // Takes the card out of its hand's picture and draws it in the chain.
-    void MoveToChain(std::uint8_t left, std::uint8_t right, CardValues drawn, float x, float y, std::int32_t orientation);
+    void MoveToChain(Card card, Card drawn, float x, float y, Orientation lie);
 
     GameView& view_;
     Surface& field_;
-    Module1& module_;
-    Random& random_;
     CountingPrompter prompter_;
+    GameModel model_;
     std::unique_ptr<BoardEvents> events_;
-    GameState state_;
     HandFocus focus_;
-    std::deque<CardValues> chain_;
+    EndCourse leftCourse_;
+    EndCourse rightCourse_;
     std::unique_ptr<clsCard> cCard;
     // Boards replaced while one of their events was being handled; freed once it returns.
     std::vector<std::unique_ptr<clsCard>> retiredBoards_;
     int boardEventDepth_ = 0;
     bool tickRunning_ = false;
     bool timerEnabled_ = false;
+    unsigned revision_ = 0;
 };
 
 }  // namespace tessarin

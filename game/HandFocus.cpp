@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/HandFocus.h"
+#include "HandFocus.h"
 
 namespace tessarin {
 namespace {
 
 bool Held(const GameState& state, int slot)
 {
-    return state.Hand(Human, slot).InHand;
+    return state.Hand(Player::Human, slot).InHand;
 }
 
 // The first held slot from `from` on in steps of `step` (1 or -1), or 0.

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "notice/pic.h"
+#include "pic.h"
 
-#include "assets/Assets.h"
-#include "platform/Clock.h"
+#include "Assets.h"
+#include "Clock.h"
 
 #include <QFont>
 #include <QGuiApplication>

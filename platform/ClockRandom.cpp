@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/ClockRandom.h"
+#include "ClockRandom.h"
 
-#include "platform/Clock.h"
+#include "Clock.h"
 
 namespace tessarin {
 namespace {

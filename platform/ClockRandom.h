@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Random.h"
+#include "Random.h"
 
 #include <cstdint>
 

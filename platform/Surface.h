@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Color.h"
+#include "Color.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Clock.h"
+#include "Clock.h"
 
 namespace tessarin {
 

@@ -3,12 +3,27 @@
 
 #pragma once
 
+#include "Module1.h"
+
+#include <array>
+#include <string>
+
 namespace tessarin {
 
 class Surface;
-struct Module1;
+
+// The words of the table, as the window gives them.
+struct ScoreLabels {
+    // The window's caption.
+    std::string Title;
+    // Over the names.
+    std::string Corner;
+    std::array<std::string, PlayerCount> Rows;
+    std::array<std::string, GamesPerMatch> Columns;
+    std::string Win;
+};
 
 // Draws the match's table of results, the recorded games of the current match filled in.
-void DrawScoreTable(Surface& surface, const Module1& module);
+void DrawScoreTable(Surface& surface, const Module1& module, const ScoreLabels& labels);
 
 }  // namespace tessarin

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "score/ScoreWindowHolder.h"
+#include "ScoreWindowHolder.h"
 
-#include "score/frmScore.h"
+#include "frmScore.h"
 
 namespace tessarin {
 
 void ScoreWindowHolder::Show()
 {
     if (window_.isNull())
-        window_ = new frmScore(module_);
+        window_ = new frmScore(module_, labels_);
     window_->ShowScore();
 }
 

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ScoreTable.h"
+
 #include <QPointer>
+
+#include <utility>
 
 namespace tessarin {
 
@@ -14,12 +18,13 @@ struct Module1;
 // itself when closed.
 class ScoreWindowHolder {
 public:
-    explicit ScoreWindowHolder(const Module1& module) : module_(module) {}
+    ScoreWindowHolder(const Module1& module, ScoreLabels labels) : module_(module), labels_(std::move(labels)) {}
 
     void Show();
 
 private:
     const Module1& module_;
+    ScoreLabels labels_;
     QPointer<frmScore> window_;
 };
 

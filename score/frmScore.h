@@ -3,19 +3,22 @@
 
 #pragma once
 
+#include "ScoreTable.h"
+
 #include <QWidget>
 
 namespace tessarin {
 
 class PictureBox;
 struct Module1;
+struct ScoreLabels;
 
 // The score window: a fixed, parentless tool window, deleted when closed, that draws the table of
 // the score module it is given at every paint. ScoreWindowHolder keeps it to one.
 class frmScore final : public QWidget {
     Q_OBJECT
 public:
-    explicit frmScore(const Module1& module);
+    frmScore(const Module1& module, const ScoreLabels& labels);
 
     // Shows it modeless, brings it forward and draws the table as it is now.
     void ShowScore();
@@ -24,6 +27,7 @@ public:
 
 private:
     const Module1& module_;
+    const ScoreLabels labels_;
     PictureBox* PicScore;
 };
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/AssetPictures.h"
+#include "AssetPictures.h"
 
-#include "board/CardEntry.h"
-#include "board/clsCard.h"
-#include "platform/Prompter.h"
-#include "tools/ImageSurface.h"
+#include "CardEntry.h"
+#include "clsCard.h"
+#include "Prompter.h"
+#include "ImageSurface.h"
 
 #include <QFont>
 #include <QLinearGradient>

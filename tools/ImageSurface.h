@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Surface.h"
+#include "Surface.h"
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 // Draws the program's pictures with its own card drawing and writes them into an assets folder:
 //   tessarin-draw-assets [ASSETS_DIR]   (default: ./assets)
 // The results are committed; the build never runs this.
-#include "tools/AssetPictures.h"
+#include "AssetPictures.h"
 
 #include <QDir>
 #include <QFileInfo>

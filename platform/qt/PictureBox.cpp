@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/PictureBox.h"
+#include "PictureBox.h"
 
-#include "platform/MouseListener.h"
-#include "platform/qt/CoveredPixels.h"
+#include "MouseListener.h"
+#include "CoveredPixels.h"
 
 #include <QMouseEvent>
 #include <QPainter>

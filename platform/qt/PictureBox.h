@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "platform/MouseListener.h"
-#include "platform/Surface.h"
+#include "MouseListener.h"
+#include "Surface.h"
 
 #include <QImage>
 #include <QWidget>

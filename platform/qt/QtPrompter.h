@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Prompter.h"
+#include "Prompter.h"
 
 #include <QPointer>
 #include <QWidget>

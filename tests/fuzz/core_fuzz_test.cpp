@@ -7,8 +7,8 @@
 #include "SeededRandom.h"
 #include "TableInvariants.h"
 #include "TailAnswers.h"
-#include "game/GameTable.h"
-#include "score/Module1.h"
+#include "GameTable.h"
+#include "Module1.h"
 
 #include <gtest/gtest.h>
 

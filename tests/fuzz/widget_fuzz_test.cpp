@@ -8,10 +8,10 @@
 #include "SeededRandom.h"
 #include "TableInvariants.h"
 #include "TailAnswers.h"
-#include "game/frmMain.h"
-#include "notice/pic.h"
-#include "platform/qt/PictureBox.h"
-#include "score/Module1.h"
+#include "frmMain.h"
+#include "pic.h"
+#include "PictureBox.h"
+#include "Module1.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -5,9 +5,9 @@
 #include "FixedClock.h"
 #include "ModalAnswerer.h"
 #include "SeededRandom.h"
-#include "game/frmMain.h"
-#include "platform/qt/PictureBox.h"
-#include "score/Module1.h"
+#include "frmMain.h"
+#include "PictureBox.h"
+#include "Module1.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "assets/Assets.h"
-#include "tools/AssetPictures.h"
+#include "Assets.h"
+#include "AssetPictures.h"
 
 #include <QApplication>
 #include <QIcon>

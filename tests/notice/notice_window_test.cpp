@@ -3,8 +3,8 @@
 
 #include "FixedClock.h"
 #include "ModalAnswerer.h"
-#include "assets/Assets.h"
-#include "notice/pic.h"
+#include "Assets.h"
+#include "pic.h"
 
 #include <QApplication>
 #include <QLabel>

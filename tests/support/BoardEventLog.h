@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board/CardBoardListener.h"
+#include "CardBoardListener.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "board/clsCard.h"
+#include "clsCard.h"
 
 namespace tessarin::testing {
 

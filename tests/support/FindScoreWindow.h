@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "score/frmScore.h"
+#include "frmScore.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 
 #include "RecordingSurface.h"
 
-#include "platform/MouseListener.h"
+#include "MouseListener.h"
 
 namespace tessarin::testing {
 

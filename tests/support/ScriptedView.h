@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "game/GameView.h"
-#include "platform/Prompter.h"
+#include "GameView.h"
+#include "Prompter.h"
 
 #include <deque>
 #include <functional>

@@ -4,10 +4,10 @@
 #include "TableInvariants.h"
 
 #include "FieldPlaces.h"
-#include "board/clsCard.h"
-#include "game/GameTable.h"
-#include "platform/Surface.h"
-#include "score/Module1.h"
+#include "clsCard.h"
+#include "GameTable.h"
+#include "Surface.h"
+#include "Module1.h"
 
 #include <array>
 #include <set>

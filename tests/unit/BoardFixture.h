@@ -7,7 +7,7 @@
 #include "DrawCard.h"
 #include "RecordingSurface.h"
 #include "ScriptedView.h"
-#include "board/clsCard.h"
+#include "clsCard.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "FixedClock.h"
 #include "RecordingSurface.h"
 #include "ScriptedView.h"
-#include "game/GameTable.h"
-#include "platform/ClockRandom.h"
-#include "score/Module1.h"
+#include "GameTable.h"
+#include "ClockRandom.h"
+#include "Module1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableFixture.h"
-#include "game/TableSnapshot.h"
+#include "TableSnapshot.h"
 
 #include <gmock/gmock.h>
 

@@ -3,9 +3,9 @@
 #include "RecordingSurface.h"
 #include "ScriptedView.h"
 #include "SeededRandom.h"
-#include "game/GameTable.h"
-#include "game/GameView.h"
-#include "score/Module1.h"
+#include "GameTable.h"
+#include "GameView.h"
+#include "Module1.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

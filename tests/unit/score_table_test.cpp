@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RecordingSurface.h"
-#include "score/Module1.h"
-#include "score/ScoreTable.h"
+#include "Module1.h"
+#include "ScoreTable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -7,10 +7,10 @@
 #include "FixedClock.h"
 #include "ModalAnswerer.h"
 #include "SeededRandom.h"
-#include "game/frmMain.h"
-#include "platform/qt/PictureBox.h"
-#include "score/Module1.h"
-#include "score/frmScore.h"
+#include "frmMain.h"
+#include "PictureBox.h"
+#include "Module1.h"
+#include "frmScore.h"
 
 #include <QApplication>
 #include <QInputDialog>

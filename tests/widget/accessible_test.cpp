@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FieldWindow.h"
-#include "accessibility/FieldAccessible.h"
+#include "FieldAccessible.h"
 
 #include <QAccessible>
 #include <QLabel>

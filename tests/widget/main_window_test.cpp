@@ -4,9 +4,9 @@
 #include "FindScoreWindow.h"
 #include "FixedClock.h"
 #include "SeededRandom.h"
-#include "game/frmMain.h"
-#include "platform/qt/PictureBox.h"
-#include "score/Module1.h"
+#include "frmMain.h"
+#include "PictureBox.h"
+#include "Module1.h"
 
 #include <QApplication>
 #include <QLabel>

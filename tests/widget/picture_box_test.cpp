@@ -4,7 +4,7 @@
 #include "BoardEventLog.h"
 #include "DrawCard.h"
 #include "ScriptedView.h"
-#include "platform/qt/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FindScoreWindow.h"
-#include "platform/qt/PictureBox.h"
-#include "score/Module1.h"
-#include "score/ScoreWindowHolder.h"
+#include "PictureBox.h"
+#include "Module1.h"
+#include "ScoreWindowHolder.h"
 
 #include <QPointer>
 #include <QTest>

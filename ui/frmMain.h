@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "accessibility/FieldAccessible.h"
-#include "game/GameTable.h"
-#include "game/GameView.h"
-#include "platform/qt/QtPrompter.h"
-#include "score/ScoreWindowHolder.h"
+#include "FieldAccessible.h"
+#include "GameTable.h"
+#include "GameView.h"
+#include "QtPrompter.h"
+#include "ScoreWindowHolder.h"
 
 #include <QMainWindow>
 
@@ -51,12 +51,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SetStatusCaption(std::string_view caption) override;
-    void SetLeftTailCaption(std::string_view caption) override;
-    void SetRightTailCaption(std::string_view caption) override;
+    void ShowTurn(Player player) override;
+    void ShowTails(std::uint8_t left, std::uint8_t right) override;
     void SetPassEnabled(bool enabled) override;
     void SetTimerEnabled(bool enabled) override;
     void ShowScore() override;
+    void Tell(const Message& message) override;
+    std::string AskTail() override;
     void TableChanged() override;
 
     void mnScore_Click();
@@ -65,7 +66,7 @@ private:
     QRect FocusedCardOutline() const;
 
     Module1& module_;
-    ScoreWindowHolder scoreWindow_{module_};
+    ScoreWindowHolder scoreWindow_;
     QtPrompter prompter_;
     GameTable table_;
 };

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/frmMain.h"
+#include "frmMain.h"
 
-#include "notice/pic.h"
-#include "platform/qt/PictureBox.h"
+#include "GameTexts.h"
+#include "pic.h"
+#include "PictureBox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,9 +28,9 @@ QLabel* AutoSizedLabel(const QString& caption, int x, int y, QWidget* parent)
     return label;
 }
 
-void SetCaption(QLabel* label, std::string_view caption)
+void SetCaption(QLabel* label, const QString& caption)
 {
-    label->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    label->setText(caption);
     label->adjustSize();
 }
 
@@ -62,11 +63,12 @@ FieldAction ActionOf(const QKeyEvent& key)
 frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     : PicField(new PictureBox(FieldBackColor)),
       module_(module),
+      scoreWindow_(module, GameTexts::ScoreTable()),
       prompter_(this),
       table_(*this, prompter_, *PicField, module, random)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tessarin"));
+    setWindowTitle(GameTexts::Title());
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -77,19 +79,19 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     PicField->setFocusPolicy(Qt::StrongFocus);
     PicField->installEventFilter(this);
     QAccessible::installFactory(&FieldAccessible::Factory);
-    rTail = AutoSizedLabel(QStringLiteral("RightTail:"), 336, 520, client);
-    lTail = AutoSizedLabel(QStringLiteral("LeftTail:"), 192, 520, client);
-    lStatus = AutoSizedLabel(QStringLiteral("Status"), 8, 520, client);
-    cmdPass = new QPushButton(QStringLiteral("Pass"), client);
+    rTail = AutoSizedLabel(GameTexts::RightTailAtStart(), 336, 520, client);
+    lTail = AutoSizedLabel(GameTexts::LeftTailAtStart(), 192, 520, client);
+    lStatus = AutoSizedLabel(GameTexts::StatusAtStart(), 8, 520, client);
+    cmdPass = new QPushButton(GameTexts::Pass(), client);
     cmdPass->setGeometry(528, 520, 81, 25);
     setTabOrder(PicField, cmdPass);
 
-    QMenu* mnGame = menuBar()->addMenu(QStringLiteral("Game"));
-    mnNew = mnGame->addAction(QStringLiteral("New"));
+    QMenu* mnGame = menuBar()->addMenu(GameTexts::GameMenu());
+    mnNew = mnGame->addAction(GameTexts::NewCommand());
     mnNew->setShortcut(Qt::Key_F2);
     mnGame->addSeparator();
-    mnExit = mnGame->addAction(QStringLiteral("Exit"));
-    mnScore = menuBar()->addAction(QStringLiteral("Score"));
+    mnExit = mnGame->addAction(GameTexts::ExitCommand());
+    mnScore = menuBar()->addAction(GameTexts::ScoreCommand());
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -115,19 +117,15 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
 
 frmMain::~frmMain() = default;
 
-void frmMain::SetStatusCaption(std::string_view caption)
+void frmMain::ShowTurn(Player player)
 {
-    SetCaption(lStatus, caption);
+    SetCaption(lStatus, GameTexts::Status(player));
 }
 
-void frmMain::SetLeftTailCaption(std::string_view caption)
+void frmMain::ShowTails(std::uint8_t left, std::uint8_t right)
 {
-    SetCaption(lTail, caption);
-}
-
-void frmMain::SetRightTailCaption(std::string_view caption)
-{
-    SetCaption(rTail, caption);
+    SetCaption(lTail, GameTexts::LeftTail(left));
+    SetCaption(rTail, GameTexts::RightTail(right));
 }
 
 void frmMain::SetPassEnabled(bool enabled)
@@ -147,6 +145,17 @@ void frmMain::SetTimerEnabled(bool enabled)
 void frmMain::ShowScore()
 {
     scoreWindow_.Show();
+}
+
+void frmMain::Tell(const Message& message)
+{
+    prompter_.MsgBox(GameTexts::MessageText(message).toStdString());
+}
+
+std::string frmMain::AskTail()
+{
+    return prompter_.InputBox(GameTexts::TailQuestion().toStdString(), GameTexts::TailQuestionTitle().toStdString(),
+                              "1");
 }
 
 void frmMain::TableChanged()
@@ -170,10 +179,9 @@ QRect frmMain::FocusedCardOutline() const
     const int slot = table_.Focus().Slot();
     if (slot == 0)
         return {};
-    const HandSlot& card = table_.State().Hand(Human, slot);
+    const Card card = table_.State().Hand(Player::Human, slot);
     for (const CardEntry& entry : table_.Board().Cards()) {
-        const CardValues values = DecodeValue(entry.Value);
-        if (values.Left == card.Left && values.Right == card.Right)
+        if (entry.Drawn() == card)
             return PictureBox::OutlinePixels(entry.X1, entry.Y1, entry.X2, entry.Y2);
     }
     return {};

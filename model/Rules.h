@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/GameState.h"
+#include "GameState.h"
 
-#include <cstdint>
+#include <optional>
 
 namespace tessarin {
 
@@ -17,13 +17,17 @@ enum class Fit {
     NoTail,
 };
 
-Fit FitOf(const GameState& state, std::uint8_t left, std::uint8_t right);
+Fit FitOf(const GameState& state, Card card);
+
+// The end a card goes to when nobody is asked: a crosswise card goes right. Nothing for a card
+// that fits no tail.
+std::optional<End> EndWithoutAsking(Fit fit);
 
 // The lowest slot of the player's hand whose card is in hand and fits, or 0 for none: the card a
 // computer plays.
-int FirstFittingSlot(const GameState& state, std::int32_t player);
+int FirstFittingSlot(const GameState& state, Player player);
 
 // Whether the player holds a card that fits.
-bool CanPlay(const GameState& state, std::int32_t player);
+bool CanPlay(const GameState& state, Player player);
 
 }  // namespace tessarin

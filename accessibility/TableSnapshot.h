@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Card.h"
+#include "Rules.h"
+
+#include <QString>
+
 #include <array>
-#include <string>
 #include <vector>
 
 namespace tessarin {
@@ -12,14 +16,13 @@ class GameTable;
 
 // One card of the table as a screen reader presents it.
 struct SnapshotItem {
-    // The card's name as a number, smaller value first: 25 for the card 2-5. It stays with the
-    // card while the card stays in its list.
-    int Card = 0;
+    // The card smaller value first; it stays with the card while the card stays in its list.
+    Card Identity{};
     // The two values as drawn, top or left first ("2:5"), in chain order for the chain, or
     // "face down".
-    std::string Name;
+    QString Name;
     // Where a left click would put the card; hand cards only.
-    std::string Description;
+    QString Description;
     bool Focused = false;
     // The card's rectangle in field pixels, as the board lists it.
     float X1 = 0;
@@ -29,7 +32,7 @@ struct SnapshotItem {
 };
 
 struct SnapshotList {
-    std::string Name;
+    QString Name;
     std::vector<SnapshotItem> Items;
 };
 
@@ -40,8 +43,11 @@ struct TableSnapshot {
     static constexpr int ChainList = 1;
     // Computer1 to Computer3 follow.
     std::array<SnapshotList, 5> Lists;
+
+    const SnapshotItem* Find(int list, Card identity) const;
 };
 
-TableSnapshot TakeSnapshot(const GameTable& table);
+// Only the lists' names without a table.
+TableSnapshot TakeSnapshot(const GameTable* table);
 
 }  // namespace tessarin

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Card.h"
+#include "GameView.h"
+#include "Player.h"
+#include "Rules.h"
+#include "ScoreTable.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdint>
+
+namespace tessarin {
+
+// Every text the game shows or speaks, in one place, each through the translation.
+class GameTexts {
+    Q_DECLARE_TR_FUNCTIONS(GameTexts)
+
+public:
+    // The main window.
+    static QString Title();
+    static QString StatusAtStart();
+    static QString LeftTailAtStart();
+    static QString RightTailAtStart();
+    static QString Pass();
+    static QString GameMenu();
+    static QString NewCommand();
+    static QString ExitCommand();
+    static QString ScoreCommand();
+    static QString Status(Player turn);
+    static QString LeftTail(std::uint8_t value);
+    static QString RightTail(std::uint8_t value);
+
+    // The boxes.
+    static QString MessageText(const Message& message);
+    static QString TailQuestionTitle();
+    static QString TailQuestion();
+
+    // The score window.
+    static QString ScoreTitle();
+    static QString PlayerName(Player player);
+    static QString GameColumn(int game);
+    static QString Win();
+    static ScoreLabels ScoreTable();
+
+    // The field as a screen reader reads it.
+    static QString FieldName();
+    static QString HandListName();
+    static QString ChainListName();
+    static QString FaceDown();
+    static QString CardName(Card card);
+    static QString FitText(Fit fit);
+};
+
+}  // namespace tessarin
