@@ -8,7 +8,7 @@
 namespace tessarin::bench {
 namespace {
 
-constexpr int Human = 1;
+constexpr int Player::Human = 1;
 // A game ends within 28 plays and a round of passes; far more ticks mean the game is stuck.
 constexpr int TickLimit = 1000;
 
@@ -31,7 +31,7 @@ int AutoPlayer::PlayGame()
         if (++ticks > TickLimit)
             throw std::logic_error("a game did not end");
         table_.Timer1_Timer();
-        if (table_.TimerEnabled() && table_.State().Turn == Human)
+        if (table_.TimerEnabled() && table_.State().Turn == Player::Human)
             HumanMove();
     }
     // What the boxes said is the harness's memory, not the game's.
@@ -44,7 +44,7 @@ void AutoPlayer::HumanMove()
 {
     const GameState& state = table_.State();
     for (int slot = 1; slot <= HandSize; ++slot) {
-        const HandSlot card = state.Hand(Human, slot);
+        const HandSlot card = state.Hand(Player::Human, slot);
         if (!card.InHand)
             continue;
         const bool fits = state.LeftTail == EmptyChain || card.Left == state.LeftTail ||

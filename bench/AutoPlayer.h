@@ -29,8 +29,8 @@ public:
 private:
     void HumanMove();
 
-    testing::ScriptedView view_;
     testing::ScriptedPrompter prompter_;
+    testing::ScriptedView view_{prompter_};
     testing::SeededRandom random_;
     Module1 module_;
     GameTable table_;

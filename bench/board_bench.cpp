@@ -47,8 +47,8 @@ struct Field {
 struct DealtTable {
     DealtTable() { table.Startup(); }
     Field field;
-    testing::ScriptedView view;
     testing::ScriptedPrompter prompter;
+    testing::ScriptedView view{prompter};
     testing::SeededRandom random;
     Module1 module;
     GameTable table{view, prompter, field.box, module, random};
@@ -56,7 +56,7 @@ struct DealtTable {
 
 void Place(clsCard& board, const CardEntry& entry)
 {
-    const CardValues values = DecodeValue(entry.Value);
+    const Card values = entry.Drawn();
     board.LeftValue(values.Left);
     board.RightValue(values.Right);
     board.PosX(entry.X1);
@@ -126,7 +126,7 @@ void BM_RemoveCard(benchmark::State& state)
     clsCard& board = dealt.table.Board();
     CardEntry next = board.Cards().front();
     for (auto _ : state) {
-        const CardValues values = DecodeValue(next.Value);
+        const Card values = next.Drawn();
         board.RemoveCard(values.Left, values.Right);
         state.PauseTiming();
         Place(board, next);
@@ -146,7 +146,7 @@ void BM_FlipCard(benchmark::State& state)
     clsCard& board = dealt.table.Board();
     std::size_t index = 0;
     for (auto _ : state) {
-        const CardValues values = DecodeValue(board.Cards()[index].Value);
+        const Card values = board.Cards()[index].Drawn();
         board.FlipCard(values.Left, values.Right);
         index = (index + 1) % board.Cards().size();
     }
@@ -160,7 +160,7 @@ void BM_PosXY(benchmark::State& state)
     const clsCard& board = dealt.table.Board();
     std::size_t index = 0;
     for (auto _ : state) {
-        const CardValues values = DecodeValue(board.Cards()[index].Value);
+        const Card values = board.Cards()[index].Drawn();
         float x = 0;
         float y = 0;
         board.PosXY(values.Left, values.Right, x, y);

@@ -107,7 +107,7 @@ int main(int argc, char* argv[])
             return;
         }
         if (mode == "idle")
-            window->Table().EndGame();
+            window->Table().Model().EndGame(std::nullopt);
         if (mode == "ticks")
             TimeTicks(*window, count);
         std::printf("ready\n");

@@ -197,8 +197,6 @@ void GameTable::Show(const CardPlayed& played)
         course = {drawn, step.Lie, step.Heading, !course.Stagger};
         MoveToChain(played.card, drawn, step.X, step.Y, step.Lie);
     }
-    if (played.player == Player::Human)
-        focus_.Follow(State());
 }
 
 void GameTable::MoveToChain(Card card, Card drawn, float x, float y, Orientation lie)
@@ -267,9 +265,15 @@ void GameTable::cCard_MouseDown(std::int16_t Button, std::int16_t, std::uint8_t 
     Tell({Message::Kind::CardValues, Player::Human, {LeftValue, RightValue}});
 }
 
+const HandFocus& GameTable::Focus() const
+{
+    focus_.Follow(State());
+    return focus_;
+}
+
 std::optional<Card> GameTable::FocusedCard() const
 {
-    if (focus_.Slot() == 0)
+    if (Focus().Slot() == 0)
         return std::nullopt;
     return State().Hand(Player::Human, focus_.Slot());
 }

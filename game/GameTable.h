@@ -47,6 +47,10 @@ public:
     void ClickFocusedCard();
     void RightPressFocusedCard();
 
+    // The end a card of the player on turn goes to, or nothing for a card that fits neither (that
+    // player could not move); asks the human about a crosswise card.
+    std::optional<End> ChooseTail(Card card);
+
     GameModel& Model() { return model_; }
     const GameModel& Model() const { return model_; }
     GameState& State() { return model_.State(); }
@@ -55,8 +59,10 @@ public:
     bool Dealt() const { return cCard != nullptr; }
     clsCard& Board() { return *cCard; }
     const clsCard& Board() const { return *cCard; }
-    const HandFocus& Focus() const { return focus_; }
+    // On a card still in hand: the next one to the right once the focused one has left.
+    const HandFocus& Focus() const;
     const EndCourse& Course(End end) const { return end == End::Left ? leftCourse_ : rightCourse_; }
+    EndCourse& Course(End end) { return end == End::Left ? leftCourse_ : rightCourse_; }
     // True while a message box or the input box of the game is open.
     bool ModalOpen() const { return prompter_.AnyOpen(); }
     bool TickRunning() const { return tickRunning_; }
@@ -78,9 +84,6 @@ private:
 
     void Changed();
     void Tell(const Message& message);
-    // 1 or 2 as the rules name the ends, or nothing for a card that fits neither; asks the human
-    // about a crosswise card.
-    std::optional<End> ChooseTail(Card card);
     void ComputerTurn(Player player);
     void Won(Player winner);
     void Blocked();
@@ -97,7 +100,7 @@ private:
     CountingPrompter prompter_;
     GameModel model_;
     std::unique_ptr<BoardEvents> events_;
-    HandFocus focus_;
+    mutable HandFocus focus_;
     EndCourse leftCourse_;
     EndCourse rightCourse_;
     std::unique_ptr<clsCard> cCard;

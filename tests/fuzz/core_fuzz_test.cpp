@@ -118,8 +118,8 @@ private:
     {
         std::vector<CardEntry> own;
         for (const CardEntry& card : table_.Board().Cards()) {
-            const CardValues values = DecodeValue(card.Value);
-            if (table_.OwnsCard(1, values.Left, values.Right))
+            const Card values = card.Drawn();
+            if (table_.Model().OwnsCard(Player::Human, {values.Left, values.Right}))
                 own.push_back(card);
         }
         if (own.empty())
@@ -239,8 +239,8 @@ private:
     }
 
     RecordingSurface surface_;
-    ScriptedView view_;
     ScriptedPrompter prompter_;
+    ScriptedView view_{prompter_};
     Module1 module_;
     SeededRandom random_;
     GameTable table_{view_, prompter_, surface_, module_, random_};

@@ -157,8 +157,8 @@ private:
     {
         std::vector<CardEntry> own;
         for (const CardEntry& card : window_->Table().Board().Cards()) {
-            const CardValues values = DecodeValue(card.Value);
-            if (window_->Table().OwnsCard(1, values.Left, values.Right))
+            const Card values = card.Drawn();
+            if (window_->Table().Model().OwnsCard(Player::Human, {values.Left, values.Right}))
                 own.push_back(card);
         }
         if (own.empty())

@@ -118,7 +118,7 @@ TEST_F(HiDpi, AClickAtACardsCentreOrJustInsideItsEdgesReachesThatCard)
     const std::vector<CardEntry> cards = window->Table().Board().Cards();
     ASSERT_EQ(cards.size(), 28U);
     for (const CardEntry& card : cards) {
-        const CardValues values = DecodeValue(card.Value);
+        const Card values = card.Drawn();
         const QString expected = QString("%1:%2").arg(values.Left).arg(values.Right);
         const float midX = (card.X1 + card.X2) / 2;
         const float midY = (card.Y1 + card.Y2) / 2;
@@ -132,9 +132,9 @@ TEST_F(HiDpi, AClickAtACardsCentreOrJustInsideItsEdgesReachesThatCard)
 
 TEST_F(HiDpi, APlayedCardIsTheOneClicked)
 {
-    const HandSlot fourth = window->Table().State().Hand(1, 4);
+    const HandSlot fourth = window->Table().State().Hand(Player::Human, 4);
     QTest::mouseClick(window->PicField, Qt::LeftButton, {}, OnField(412 + 20, 391 + 50));
-    EXPECT_FALSE(window->Table().OwnsCard(1, fourth.Left, fourth.Right));
+    EXPECT_FALSE(window->Table().Model().OwnsCard(Player::Human, {fourth.Left, fourth.Right}));
     EXPECT_EQ(ValuesAt(OnField(434.5F, 250.5F)), QString("%1:%2").arg(fourth.Left).arg(fourth.Right));
 }
 

@@ -35,7 +35,7 @@ int PipsInHand(const GameState& state, int player)
 {
     int total = 0;
     for (int slot = 1; slot <= HandSize; ++slot) {
-        const HandSlot& card = state.Hand(player, slot);
+        const HandSlot& card = state.Hand(PlayerAt(player), slot);
         if (card.InHand)
             total += card.Left + card.Right;
     }
@@ -45,7 +45,7 @@ int PipsInHand(const GameState& state, int player)
 bool HoldsCards(const GameState& state, int player)
 {
     for (int slot = 1; slot <= HandSize; ++slot) {
-        if (state.Hand(player, slot).InHand)
+        if (state.Hand(PlayerAt(player), slot).InHand)
             return true;
     }
     return false;
@@ -75,7 +75,7 @@ void TableInvariants::CheckCards(const GameTable& table, std::vector<std::string
     std::array<bool, CardCount> inHand{};
     for (int player = 1; player <= 4; ++player) {
         for (int slot = 1; slot <= HandSize; ++slot) {
-            const HandSlot& card = state.Hand(player, slot);
+            const HandSlot& card = state.Hand(PlayerAt(player), slot);
             if (card.Left > card.Right || card.Right > 6) {
                 faults.push_back("slot " + std::to_string(player) + "/" + std::to_string(slot) + " holds " +
                                  Name(card.Left, card.Right));
@@ -98,7 +98,7 @@ void TableInvariants::CheckCards(const GameTable& table, std::vector<std::string
     }
     std::array<int, CardCount> listed{};
     for (const CardEntry& entry : board.Cards()) {
-        const CardValues values = DecodeValue(entry.Value);
+        const Card values = entry.Drawn();
         if (values.Left > 6 || values.Right > 6) {
             faults.push_back("the board lists value " + std::to_string(entry.Value));
             continue;
@@ -115,14 +115,14 @@ void TableInvariants::CheckCards(const GameTable& table, std::vector<std::string
 
     for (int player = 1; player <= 4; ++player) {
         for (int slot = 1; slot <= HandSize; ++slot) {
-            const HandSlot& card = state.Hand(player, slot);
+            const HandSlot& card = state.Hand(PlayerAt(player), slot);
             if (!card.InHand)
                 continue;
             const CardPlace& place = HandPlaces.at(player - 1).at(slot - 1);
             const bool faceUp = player == 1 || !state.GameOn;
             bool found = false;
             for (const CardEntry& entry : board.Cards()) {
-                const CardValues values = DecodeValue(entry.Value);
+                const Card values = entry.Drawn();
                 if (values.Left != card.Left || values.Right != card.Right)
                     continue;
                 found = entry.X1 == place.x && entry.Y1 == place.y && entry.Orient == place.orientation &&
@@ -142,13 +142,13 @@ void TableInvariants::CheckChain(const GameTable& table, std::vector<std::string
     std::set<int> inHand;
     for (int player = 1; player <= 4; ++player) {
         for (int slot = 1; slot <= HandSize; ++slot) {
-            const HandSlot& card = state.Hand(player, slot);
+            const HandSlot& card = state.Hand(PlayerAt(player), slot);
             if (card.InHand)
                 inHand.insert(CardIndex(card.Left, card.Right));
         }
     }
     for (const CardEntry& entry : table.Board().Cards()) {
-        const CardValues values = DecodeValue(entry.Value);
+        const Card values = entry.Drawn();
         if (inHand.count(CardIndex(values.Left, values.Right)) == 0)
             chainCards.push_back(&entry);
     }
@@ -166,7 +166,7 @@ void TableInvariants::CheckChain(const GameTable& table, std::vector<std::string
         for (const ChainLink& link : chain_.Links())
             tracked.insert(CardIndex(link.Left, link.Right));
         for (const CardEntry* entry : chainCards) {
-            const CardValues values = DecodeValue(entry->Value);
+            const Card values = entry->Drawn();
             if (tracked.count(CardIndex(values.Left, values.Right)) != 0)
                 continue;
             const std::string fault = chain_.Join(values.Left, values.Right, ends);
@@ -198,8 +198,8 @@ void TableInvariants::CheckRecord(const GameTable& table, const Module1& module,
         faults.push_back("GameNo is " + std::to_string(gameNo));
     if (table.TimerEnabled() != state.GameOn)
         faults.push_back("the timer runs only while a game runs");
-    if (state.GameOn && (state.Turn < 1 || state.Turn > 4))
-        faults.push_back("Turn is " + std::to_string(state.Turn) + " while the game runs");
+    if (state.GameOn && (Seat(state.Turn) < 1 || Seat(state.Turn) > 4))
+        faults.push_back("Turn is " + std::to_string(Seat(state.Turn)) + " while the game runs");
 
     const bool firstCheck = lastGameNo_ < 0;
     const bool recorded = !firstCheck && gameNo == lastGameNo_ + 1;
@@ -260,8 +260,8 @@ void TableInvariants::CheckRecord(const GameTable& table, const Module1& module,
     }
     if (state.GameOn)
         leader_ = 0;
-    else if (leader_ != 0 && state.Turn != leader_)
-        faults.push_back("player " + std::to_string(state.Turn) + " is to lead the next game, not " +
+    else if (leader_ != 0 && Seat(state.Turn) != leader_)
+        faults.push_back("player " + std::to_string(Seat(state.Turn)) + " is to lead the next game, not " +
                          std::to_string(leader_));
     lastGameNo_ = gameNo;
     lastGameOn_ = state.GameOn;
@@ -271,7 +271,7 @@ bool TableInvariants::HoldsFittingCard(const GameTable& table, int player)
 {
     const GameState& state = table.State();
     for (int slot = 1; slot <= HandSize; ++slot) {
-        const HandSlot& card = state.Hand(player, slot);
+        const HandSlot& card = state.Hand(PlayerAt(player), slot);
         const bool fits = card.Left == state.LeftTail || card.Right == state.LeftTail ||
                           card.Left == state.RightTail || card.Right == state.RightTail;
         if (card.InHand && fits)
@@ -284,9 +284,16 @@ std::string TableInvariants::Fingerprint(const GameTable& table, const Module1& 
 {
     const GameState& s = table.State();
     std::ostringstream out;
-    out << s.Turn << ' ' << int{s.LeftTail} << int{s.LeftInner} << s.LeftOrientation << s.LeftDirection
-        << s.LeftStagger << ' ' << int{s.RightInner} << int{s.RightTail} << s.RightOrientation << s.RightDirection
-        << s.RightStagger << ' ' << s.GameOn << table.TimerEnabled() << ' ';
+    const auto course = [&table](End end) {
+        const EndCourse& c = table.Course(end);
+        std::ostringstream text;
+        text << int{c.Drawn.Left} << int{c.Drawn.Right} << static_cast<int>(c.Lie) << static_cast<int>(c.Heading)
+             << c.Stagger;
+        return text.str();
+    };
+    out << Seat(s.Turn) << ' ' << int{s.LeftTail} << int{s.LeftInner} << course(End::Left) << ' '
+        << int{s.RightInner} << int{s.RightTail} << course(End::Right) << ' ' << s.GameOn << table.TimerEnabled()
+        << ' ';
     for (const bool canMove : s.CanMoveFlags)
         out << canMove;
     for (const auto& hand : s.Hands)

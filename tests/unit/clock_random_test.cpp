@@ -90,8 +90,8 @@ protected:
     FixedClock clock;
     ClockRandom random{clock};
     RecordingSurface surface;
-    ScriptedView view;
     ScriptedPrompter prompter;
+    ScriptedView view{prompter};
     Module1 module;
     GameTable table{view, prompter, surface, module, random};
 };
@@ -99,11 +99,11 @@ protected:
 // The deal of the first game on that clock, pinned once like the draws above.
 TEST_F(ClockDeal, TheFirstDealIsTheGoldenOne)
 {
-    table.InitCards();
+    table.Model().InitCards();
     std::string hands;
     for (int player = 1; player <= 4; ++player) {
         for (int slot = 1; slot <= 7; ++slot) {
-            const HandSlot& card = table.State().Hand(player, slot);
+            const HandSlot& card = table.State().Hand(PlayerAt(player), slot);
             hands += std::to_string(card.Left) + std::to_string(card.Right) + (slot < 7 ? " " : "");
         }
         hands += player < 4 ? " / " : "";
@@ -122,9 +122,9 @@ TEST_F(FrozenClockDeal, DealsEveryCardToEveryPlaceAboutEquallyOften)
     constexpr int Deals = 5600;
     std::array<std::array<int, 28>, 28> counts{};  // card index 0..27 by place
     for (int deal = 0; deal < Deals; ++deal) {
-        table.InitCards();
+        table.Model().InitCards();
         for (int place = 0; place < 28; ++place) {
-            const HandSlot& card = table.State().Hand(place % 4 + 1, place / 4 + 1);
+            const HandSlot& card = table.State().Hand(PlayerAt(place % 4 + 1), place / 4 + 1);
             const int index = card.Left * (13 - card.Left) / 2 + card.Right;
             ++counts.at(index).at(place);
         }

@@ -36,7 +36,7 @@ protected:
     {
         std::vector<Spot> spots;
         for (const auto& [left, right] : cards) {
-            table.PlayCard(tail, static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right));
+            PlayCard(tail, static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right));
             const CardEntry& last = table.Board().Cards().back();
             spots.push_back({last.X1, last.Y1, last.Orient});
         }
@@ -47,14 +47,14 @@ protected:
     // worked-out places: its corner, orientation, and the half that shows the end's open value.
     void ExpectTheWholeSetAt(std::int32_t tail, const std::array<ChainPlace, 27>& places)
     {
-        table.PlayCard(1, 0, 0);
+        PlayCard(1, 0, 0);
         const CardEntry& first = table.Board().Cards().back();
         EXPECT_EQ(first.X1, FirstChainPlace.x);
         EXPECT_EQ(first.Y1, FirstChainPlace.y);
         EXPECT_EQ(first.Orient, FirstChainPlace.orientation);
         for (std::size_t n = 1; n < WholeSet.size(); ++n) {
             const auto [left, right] = WholeSet.at(n);
-            table.PlayCard(tail, static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right));
+            PlayCard(tail, static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right));
             const CardEntry& card = table.Board().Cards().back();
             const ChainPlace& place = places.at(n - 1);
             const int open = place.openFirst ? card.Value / 10 : card.Value % 10;
@@ -69,22 +69,22 @@ protected:
 TEST_F(ChainTest, TheLeftEndRunsLeftClimbsAndTurnsAtBothEdges)
 {
     ExpectTheWholeSetAt(1, LeftEndPlaces);
-    EXPECT_EQ(state().LeftDirection, 1);
-    EXPECT_EQ(state().LeftOrientation, 1);
+    EXPECT_EQ(table.Course(End::Left).Heading, Direction::RunningRightward);
+    EXPECT_EQ(table.Course(End::Left).Lie, Orientation::Lying);
     EXPECT_EQ(state().LeftTail, 0);
 }
 
 TEST_F(ChainTest, TheRightEndRunsRightDescendsAndTurnsAtBothEdges)
 {
     ExpectTheWholeSetAt(2, RightEndPlaces);
-    EXPECT_EQ(state().RightDirection, 0);
-    EXPECT_EQ(state().RightOrientation, 1);
+    EXPECT_EQ(table.Course(End::Right).Heading, Direction::RunningLeftward);
+    EXPECT_EQ(table.Course(End::Right).Lie, Orientation::Lying);
     EXPECT_EQ(state().RightTail, 0);
 }
 
 TEST_F(ChainTest, FirstCardLiesCentredInItsOwnOrderAndSetsBothTails)
 {
-    table.PlayCard(1, 2, 5);
+    PlayCard(1, 2, 5);
     const CardEntry& card = table.Board().Cards().back();
     EXPECT_EQ(card.Value, 25);
     EXPECT_EQ(card.Side, 1);
@@ -107,13 +107,13 @@ TEST_F(ChainTest, MatchedHalfFacesThePreviousCard)
     EXPECT_EQ(table.Board().Cards().back().Value, 46);
     EXPECT_EQ(view.rightTail, "RightTail: 6");
 
-    state().LeftDirection = 1;  // the left end after its turn, running rightward at tail 1
+    table.Course(End::Left).Heading = Direction::RunningRightward;  // the left end after its turn, running rightward at tail 1
     state().LeftTail = 1;
     Play(1, {{1, 3}});
     EXPECT_EQ(table.Board().Cards().back().Value, 13);
     EXPECT_EQ(state().LeftTail, 3);
 
-    state().RightDirection = 0;  // the right end after its turn, running leftward at tail 2
+    table.Course(End::Right).Heading = Direction::RunningLeftward;  // the right end after its turn, running leftward at tail 2
     state().RightTail = 2;
     Play(2, {{2, 5}});
     EXPECT_EQ(table.Board().Cards().back().Value, 52);

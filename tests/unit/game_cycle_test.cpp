@@ -22,7 +22,7 @@ TEST_F(CycleTest, HumanTickShowsYourTurnAndEnablesPass)
     table.Timer1_Timer();
     EXPECT_EQ(view.status, "Status: Your Turn");
     EXPECT_TRUE(view.passEnabled);
-    EXPECT_EQ(state().Turn, 1);
+    EXPECT_EQ(state().Turn, Player::Human);
 }
 
 TEST_F(CycleTest, ComputersMoveOnePerTickInTurnWithPassDisabled)
@@ -31,29 +31,29 @@ TEST_F(CycleTest, ComputersMoveOnePerTickInTurnWithPassDisabled)
     table.Timer1_Timer();  // Computer1: first fitting slot is 1-1
     EXPECT_EQ(view.status, "Status: Computer1");
     EXPECT_FALSE(view.passEnabled);
-    EXPECT_FALSE(state().Hand(2, 1).InHand);
+    EXPECT_FALSE(state().Hand(Player::Computer1, 1).InHand);
     EXPECT_EQ(state().RightTail, 1);
-    EXPECT_EQ(state().Turn, 3);
+    EXPECT_EQ(state().Turn, Player::Computer2);
     table.Timer1_Timer();  // Computer2 holds nothing with 0 or 1: passes
     EXPECT_EQ(view.status, "Status: Computer2");
-    EXPECT_FALSE(state().CanMove(3));
-    EXPECT_EQ(state().Turn, 4);
+    EXPECT_FALSE(state().CanMove(Player::Computer2));
+    EXPECT_EQ(state().Turn, Player::Computer3);
     table.Timer1_Timer();
     EXPECT_EQ(view.status, "Status: Computer3");
-    EXPECT_EQ(state().Turn, 1);
+    EXPECT_EQ(state().Turn, Player::Human);
     EXPECT_THAT(prompter.messages, IsEmpty());
 }
 
 TEST_F(CycleTest, AComputerLeadsWithARandomSlot)
 {
-    state().Turn = 3;
+    state().Turn = Player::Computer2;
     random.queued = {0.999};  // slot 7: 3-5
     table.Timer1_Timer();
-    EXPECT_FALSE(state().Hand(3, 7).InHand);
+    EXPECT_FALSE(state().Hand(Player::Computer2, 7).InHand);
     EXPECT_EQ(state().LeftTail, 3);
     EXPECT_EQ(state().RightTail, 5);
-    EXPECT_TRUE(state().CanMove(3));
-    EXPECT_EQ(state().Turn, 4);
+    EXPECT_TRUE(state().CanMove(Player::Computer2));
+    EXPECT_EQ(state().Turn, Player::Computer3);
     EXPECT_EQ(table.Board().Cards().back().X1, 384.5F);
 }
 
@@ -83,13 +83,13 @@ TEST_P(FollowTest, TheLowestFittingSlotGoesToItsEnd)
     const FollowCase& c = GetParam();
     SetTails(c.leftTail, c.rightTail);
     KeepOnly(2, {3, 5});
-    state().Hand(2, 3) = c.first;
-    state().Hand(2, 5) = c.second;
-    state().Turn = 2;
+    state().Hand(Player::Computer1, 3) = c.first;
+    state().Hand(Player::Computer1, 5) = c.second;
+    state().Turn = Player::Computer1;
     table.Timer1_Timer();
     const bool firstPlayed = c.playedSlot == 3;
-    EXPECT_FALSE(state().Hand(2, c.playedSlot).InHand);
-    EXPECT_EQ(state().Hand(2, firstPlayed ? 5 : 3).InHand, firstPlayed);
+    EXPECT_FALSE(state().Hand(Player::Computer1, c.playedSlot).InHand);
+    EXPECT_EQ(state().Hand(Player::Computer1, firstPlayed ? 5 : 3).InHand, firstPlayed);
     EXPECT_EQ(state().LeftTail, c.newLeft);
     EXPECT_EQ(state().RightTail, c.newRight);
     EXPECT_THAT(prompter.questions, IsEmpty());
@@ -107,16 +107,16 @@ TEST_F(CycleTest, AComputerPlayingItsLastCardWinsAndLeadsTheNextGame)
 {
     SetTails(2, 6);
     KeepOnly(3, {1});  // 2-3
-    state().Turn = 3;
+    state().Turn = Player::Computer2;
     table.Timer1_Timer();
     EXPECT_THAT(prompter.messages, ElementsAre("Computer2 won"));
-    EXPECT_EQ(state().Turn, 3);
+    EXPECT_EQ(state().Turn, Player::Computer2);
     EXPECT_FALSE(view.timerEnabled);
     EXPECT_EQ(module.Score(3, 1), 0);
     EXPECT_EQ(module.GameNo, 2);
     EXPECT_EQ(view.scoreShown, 1);
     table.mnNew_Click();
-    EXPECT_EQ(state().Turn, 3);
+    EXPECT_EQ(state().Turn, Player::Computer2);
 }
 
 TEST_F(CycleTest, ABlockIsFoundWhenTheLastComputerPasses)
@@ -129,7 +129,7 @@ TEST_F(CycleTest, ABlockIsFoundWhenTheLastComputerPasses)
     EXPECT_THAT(prompter.messages, IsEmpty());
     table.Timer1_Timer();
     EXPECT_THAT(prompter.messages, ElementsAre("No one can move"));
-    EXPECT_EQ(state().Turn, 1);  // 6 pips is the lowest hand
+    EXPECT_EQ(state().Turn, Player::Human);  // 6 pips is the lowest hand
     EXPECT_FALSE(state().GameOn);
 }
 
@@ -137,7 +137,7 @@ TEST_F(CycleTest, APassThatCompletesABlockIsFoundOnTheNextComputersTurn)
 {
     SetTails(0, 0);
     state().CanMoveFlags = {true, false, false, false};
-    state().Turn = 1;
+    state().Turn = Player::Human;
     table.cmdPass_Click();
     EXPECT_THAT(prompter.messages, IsEmpty());
     table.Timer1_Timer();
@@ -148,7 +148,7 @@ TEST_F(CycleTest, NoTickActsWhileABoxIsOpenOrAfterTheTimerStopped)
 {
     SetTails(2, 6);
     KeepOnly(3, {1});
-    state().Turn = 3;
+    state().Turn = Player::Computer2;
     GameState during;
     int gameNoDuring = 0;
     prompter.whileOpen = [&] {
@@ -161,7 +161,7 @@ TEST_F(CycleTest, NoTickActsWhileABoxIsOpenOrAfterTheTimerStopped)
         gameNoDuring = module.GameNo;
     };
     table.Timer1_Timer();
-    EXPECT_EQ(during.Turn, 3);
+    EXPECT_EQ(during.Turn, Player::Computer2);
     EXPECT_TRUE(during.GameOn);
     EXPECT_EQ(during.CanMoveFlags, (std::array{true, true, true, true}));
     EXPECT_EQ(gameNoDuring, 1);
@@ -180,7 +180,7 @@ TEST_F(CycleTest, AWholeGameOfTicksEndsScoredWithOneColumn)
     // The human passes whenever it is their turn; the computers play it out.
     int ticks = 0;
     while (view.timerEnabled && ticks++ < 400) {
-        if (state().Turn == 1)
+        if (state().Turn == Player::Human)
             table.cmdPass_Click();
         table.Timer1_Timer();
     }

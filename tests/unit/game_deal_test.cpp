@@ -15,7 +15,7 @@ TEST_F(TableTest, StartUpDealsTheWholeSetAndDrawsTheFourHands)
 {
     table.Startup();
     EXPECT_EQ(module.GameNo, 1);
-    EXPECT_EQ(state().Turn, 1);
+    EXPECT_EQ(state().Turn, Player::Human);
     EXPECT_EQ(state().LeftTail, EmptyChain);
     EXPECT_TRUE(state().GameOn);
     EXPECT_TRUE(view.timerEnabled);
@@ -25,7 +25,7 @@ TEST_F(TableTest, StartUpDealsTheWholeSetAndDrawsTheFourHands)
     std::set<int> cards;
     for (int player = 1; player <= 4; ++player) {
         for (int slot = 1; slot <= 7; ++slot) {
-            const HandSlot& card = state().Hand(player, slot);
+            const HandSlot& card = state().Hand(PlayerAt(player), slot);
             EXPECT_TRUE(card.InHand);
             EXPECT_LE(card.Left, card.Right);
             EXPECT_LE(card.Right, 6);
@@ -38,7 +38,7 @@ TEST_F(TableTest, StartUpDealsTheWholeSetAndDrawsTheFourHands)
     for (int player = 1; player <= 4; ++player) {
         for (int slot = 1; slot <= 7; ++slot) {
             const CardEntry& entry = table.Board().Cards().at((player - 1) * 7 + slot - 1);
-            const HandSlot& card = state().Hand(player, slot);
+            const HandSlot& card = state().Hand(PlayerAt(player), slot);
             const CardPlace& place = HandPlaces.at(player - 1).at(slot - 1);
             EXPECT_EQ(entry.X1, place.x) << player << "/" << slot;
             EXPECT_EQ(entry.Y1, place.y) << player << "/" << slot;
@@ -52,9 +52,9 @@ TEST_F(TableTest, StartUpDealsTheWholeSetAndDrawsTheFourHands)
 TEST_F(TableTest, DealPassesAroundTheTableOneCardAtATime)
 {
     StartWith(StandardHands);
-    EXPECT_EQ(state().Hand(1, 1).Right, 0);
-    EXPECT_EQ(state().Hand(2, 1).Left, 1);
-    EXPECT_EQ(state().Hand(4, 7).Left, 6);
+    EXPECT_EQ(state().Hand(Player::Human, 1).Right, 0);
+    EXPECT_EQ(state().Hand(Player::Computer1, 1).Left, 1);
+    EXPECT_EQ(state().Hand(Player::Computer3, 7).Left, 6);
     EXPECT_EQ(random.randomizeCalls, 28);
 }
 
@@ -64,8 +64,8 @@ TEST_F(TableTest, DealRejectsDealtIndexesWithAFreshReseedEachTime)
     // Player 2's first draws hit "00", already dealt to player 1, twice.
     random.queued.insert(random.queued.begin() + 1, {0.0, 0.01});
     table.Startup();
-    EXPECT_EQ(state().Hand(2, 1).Left * 10 + state().Hand(2, 1).Right, 11);
-    EXPECT_EQ(state().Hand(4, 7).Left * 10 + state().Hand(4, 7).Right, 66);
+    EXPECT_EQ(state().Hand(Player::Computer1, 1).Left * 10 + state().Hand(Player::Computer1, 1).Right, 11);
+    EXPECT_EQ(state().Hand(Player::Computer3, 7).Left * 10 + state().Hand(Player::Computer3, 7).Right, 66);
     EXPECT_EQ(random.randomizeCalls, 30);
 }
 
@@ -76,7 +76,7 @@ TEST_F(TableTest, NewMidGameDealsTheSameGameAgainAndKeepsCaptions)
     ASSERT_EQ(view.leftTail, "LeftTail: 0");
     table.mnNew_Click();
     EXPECT_EQ(module.GameNo, 1);
-    EXPECT_EQ(state().Turn, 1);
+    EXPECT_EQ(state().Turn, Player::Human);
     EXPECT_EQ(state().LeftTail, EmptyChain);
     EXPECT_EQ(state().RightTail, 3);
     EXPECT_EQ(view.leftTail, "LeftTail: 0");
@@ -88,16 +88,16 @@ TEST_F(TableTest, NewKeepsTheLeaderAfterTheFirstGameAndRestartsTheMatchAfterTheT
 {
     table.Startup();
     module.GameNo = 4;
-    state().Turn = 3;
+    state().Turn = Player::Computer2;
     table.mnNew_Click();
-    EXPECT_EQ(state().Turn, 3);
+    EXPECT_EQ(state().Turn, Player::Computer2);
     EXPECT_EQ(module.GameNo, 4);
 
     module.GameNo = 11;
-    state().Turn = 4;
+    state().Turn = Player::Computer3;
     table.mnNew_Click();
     EXPECT_EQ(module.GameNo, 1);
-    EXPECT_EQ(state().Turn, 4);
+    EXPECT_EQ(state().Turn, Player::Computer3);
 }
 
 }  // namespace

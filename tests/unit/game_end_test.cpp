@@ -23,9 +23,9 @@ TEST_F(EndTest, WinnerScoresZeroOthersTheirPipsAndAnEmptyZeroCardCountsTwentyFiv
     KeepOnly(2, {6});  // 1-6
     KeepOnly(3, {});
     KeepOnly(4, {1, 4});  // 3-6, 4-6
-    state().Hand(3, 1) = {0, 0, true};
+    state().Hand(Player::Computer2, 1) = {0, 0, true};
     KeepOnly(1, {});
-    table.RecordGame(1);
+    table.Model().RecordGame(Player::Human);
     EXPECT_EQ(Column(1), (std::array{0, 7, 25, 19}));
     EXPECT_EQ(module.GameNo, 2);
     EXPECT_EQ(view.scoreShown, 1);
@@ -56,10 +56,10 @@ TEST_P(BlockTest, ScoresEveryoneAndTheLowestTotalLeadsTheLowerNumberOnATie)
     const BlockCase& c = GetParam();
     for (int player = 1; player <= 4; ++player)
         KeepOnly(player, c.slots[player - 1]);
-    state().Turn = 3;
-    table.RecordGame(0);
+    state().Turn = Player::Computer2;
+    table.Model().RecordGame(std::nullopt);
     EXPECT_EQ(Column(1), c.column);
-    EXPECT_EQ(state().Turn, c.leader);
+    EXPECT_EQ(state().Turn, PlayerAt(c.leader));
 }
 
 // Hands: 1: 00 01 02 03 04 05 06 / 2: 11 12 13 14 15 16 22 / 3: 23 24 25 26 33 34 35 / 4: 36 44 45 46 55 56 66
@@ -75,7 +75,7 @@ TEST_F(EndTest, EndGameTurnsUpTheComputersCardsSlotBySlot)
     KeepOnly(3, {1, 2});
     KeepOnly(4, {2});
     surface.ForgetOps();
-    table.EndGame();
+    table.Model().EndGame(std::nullopt);
     EXPECT_FALSE(state().GameOn);
     EXPECT_FALSE(view.timerEnabled);
     EXPECT_FALSE(view.passEnabled);
@@ -95,7 +95,7 @@ TEST_F(EndTest, EndGameTurnsUpTheComputersCardsSlotBySlot)
     KeepOnly(2, {});
     KeepOnly(3, {});
     KeepOnly(4, {});
-    table.EndGame();
+    table.Model().EndGame(std::nullopt);
     EXPECT_TRUE(surface.Ops().empty());
 }
 
@@ -104,9 +104,9 @@ TEST_F(EndTest, TenGamesMakeAMatchAndTheEleventhNewStartsTheNext)
     for (int game = 1; game <= 10; ++game) {
         ASSERT_EQ(module.GameNo, game);
         KeepOnly(1, {});
-        state().Turn = 1;
-        table.EndGame();
-        table.RecordGame(1);
+        state().Turn = Player::Human;
+        table.Model().EndGame(std::nullopt);
+        table.Model().RecordGame(Player::Human);
         table.mnNew_Click();
     }
     EXPECT_EQ(module.GameNo, 1);

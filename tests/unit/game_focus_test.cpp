@@ -25,7 +25,7 @@ protected:
             table.MoveFocus(FocusMove::Next);
         ASSERT_EQ(table.Focus().Slot(), from);
         for (int slot = 1; slot <= 7; ++slot)
-            state().Hand(1, slot).InHand = held.at(static_cast<std::size_t>(slot - 1)) == 'x';
+            state().Hand(Player::Human, slot).InHand = held.at(static_cast<std::size_t>(slot - 1)) == 'x';
     }
 };
 
@@ -88,8 +88,8 @@ TEST_P(FocusLeaveTest, GoesToTheNextCardToTheRightOrElseTheLast)
 {
     const LeaveCase& c = GetParam();
     Arrange(c.focused, c.held);
-    const HandSlot card = state().Hand(1, c.focused);
-    table.TakeCard(1, card.Left, card.Right);
+    const HandSlot card = state().Hand(Player::Human, c.focused);
+    table.Model().TakeCard(Player::Human, {card.Left, card.Right});
     EXPECT_EQ(table.Focus().Slot(), c.expected);
 }
 
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FocusLeaveTest,
 TEST_F(FocusTest, ACardOtherThanTheFocusedOneLeavingKeepsTheFocus)
 {
     table.MoveFocus(FocusMove::Next);
-    table.TakeCard(1, 0, 5);
-    table.TakeCard(2, 1, 1);
+    table.Model().TakeCard(Player::Human, {0, 5});
+    table.Model().TakeCard(Player::Computer1, {1, 1});
     EXPECT_EQ(table.Focus().Slot(), 2);
 }
 
@@ -115,13 +115,13 @@ TEST_F(FocusTest, KeysActOnTheFocusedCardAsTheMouseDoes)
     table.ClickFocusedCard();
     EXPECT_EQ(state().LeftTail, 0);
     EXPECT_EQ(state().RightTail, 2);
-    EXPECT_FALSE(state().Hand(1, 3).InHand);
-    EXPECT_EQ(state().Turn, 2);
+    EXPECT_FALSE(state().Hand(Player::Human, 3).InHand);
+    EXPECT_EQ(state().Turn, Player::Computer1);
     EXPECT_EQ(table.Focus().Slot(), 4);
 
     // Outside the human's turn a click does nothing; the right button still shows the values.
     table.ClickFocusedCard();
-    EXPECT_TRUE(state().Hand(1, 4).InHand);
+    EXPECT_TRUE(state().Hand(Player::Human, 4).InHand);
     table.RightPressFocusedCard();
     EXPECT_THAT(prompter.messages, ElementsAre("0:2", "0:3"));
 }

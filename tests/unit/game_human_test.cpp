@@ -44,10 +44,11 @@ TEST_P(ChooseTailTest, PicksTheEndAndAsksOnlyForTheHumansCrosswisePair)
 {
     const TailCase& c = GetParam();
     SetTails(c.leftTail, c.rightTail);
-    state().Turn = c.turn;
+    state().Turn = PlayerAt(c.turn);
     if (c.answer != nullptr)
         prompter.answers.push_back(c.answer);
-    EXPECT_EQ(table.ChooseTail(c.left, c.right), c.expected);
+    const std::optional<End> end = table.ChooseTail({c.left, c.right});
+    EXPECT_EQ(end ? static_cast<int>(*end) : 0, c.expected);
     if (c.answer == nullptr) {
         EXPECT_THAT(prompter.questions, IsEmpty());
     } else {
@@ -56,7 +57,7 @@ TEST_P(ChooseTailTest, PicksTheEndAndAsksOnlyForTheHumansCrosswisePair)
         EXPECT_EQ(prompter.questions[0].title, "Choose tail");
         EXPECT_EQ(prompter.questions[0].defaultAnswer, "1");
     }
-    EXPECT_EQ(state().CanMove(c.turn), c.expected != 0);
+    EXPECT_EQ(state().CanMove(PlayerAt(c.turn)), c.expected != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HumanTest, AnsweredTailQuestionPlacesTheCardAtThatEnd)
 {
-    table.PlayCard(1, 3, 4);
-    table.PlayCard(2, 4, 5);  // tails 3 and 5
-    state().Hand(1, 1) = {3, 5, true};
-    state().Turn = 1;
+    PlayCard(1, 3, 4);
+    PlayCard(2, 4, 5);  // tails 3 and 5
+    state().Hand(Player::Human, 1) = {3, 5, true};
+    state().Turn = Player::Human;
     prompter.answers = {" 1 "};
     table.cCard_Click(3, 5);
     EXPECT_EQ(state().LeftTail, 5);
     EXPECT_EQ(state().RightTail, 5);
 
-    state().Hand(1, 2) = {3, 5, true};
+    state().Hand(Player::Human, 2) = {3, 5, true};
     SetTails(3, 5);
-    state().Turn = 1;
+    state().Turn = Player::Human;
     prompter.answers = {""};
     table.cCard_Click(3, 5);
     EXPECT_EQ(state().LeftTail, 3);
@@ -93,7 +94,7 @@ TEST_F(HumanTest, AnsweredTailQuestionPlacesTheCardAtThatEnd)
 
 TEST_F(HumanTest, ClicksOutsideTheHumansTurnAreIgnoredSilently)
 {
-    state().Turn = 3;
+    state().Turn = Player::Computer2;
     table.cCard_Click(0, 1);
     table.cCard_Click(1, 1);
     EXPECT_THAT(prompter.messages, IsEmpty());
@@ -104,13 +105,13 @@ TEST_F(HumanTest, CardsThatAreNotTheHumansInHandAreRefused)
 {
     table.cCard_Click(1, 2);  // Computer1's
     table.cCard_Click(0, 3);  // placed at the centre
-    state().Turn = 1;
+    state().Turn = Player::Human;
     table.cCard_Click(0, 3);  // now in the chain
     table.cCard_Click(3, 0);  // the hand matches by both values in order
     EXPECT_THAT(prompter.messages,
                 ElementsAre("Unable to move this card", "Unable to move this card", "Unable to move this card"));
-    table.EndGame();
-    state().Turn = 1;
+    table.Model().EndGame(std::nullopt);
+    state().Turn = Player::Human;
     table.cCard_Click(0, 4);
     EXPECT_EQ(prompter.messages.size(), 4U);
 }
@@ -121,9 +122,9 @@ TEST_F(HumanTest, PlacingACardHandsTheTurnToComputer1BeforeAnyTick)
     table.cCard_Click(0, 5);
     EXPECT_EQ(state().LeftTail, 0);
     EXPECT_EQ(state().RightTail, 5);
-    EXPECT_FALSE(state().Hand(1, 6).InHand);
-    EXPECT_EQ(state().Turn, 2);
-    EXPECT_TRUE(state().CanMove(1));
+    EXPECT_FALSE(state().Hand(Player::Human, 6).InHand);
+    EXPECT_EQ(state().Turn, Player::Computer1);
+    EXPECT_TRUE(state().CanMove(Player::Human));
     EXPECT_FALSE(view.passEnabled);
     EXPECT_THAT(prompter.messages, IsEmpty());
 }
@@ -131,27 +132,27 @@ TEST_F(HumanTest, PlacingACardHandsTheTurnToComputer1BeforeAnyTick)
 TEST_F(HumanTest, ACardThatFitsNowhereLeavesTheHumanToMove)
 {
     table.cCard_Click(0, 0);  // tails 0 and 0
-    state().Turn = 1;
-    state().Hand(1, 2) = {5, 6, true};
+    state().Turn = Player::Human;
+    state().Hand(Player::Human, 2) = {5, 6, true};
     table.cCard_Click(5, 6);
-    EXPECT_FALSE(state().CanMove(1));
-    EXPECT_EQ(state().Turn, 1);
+    EXPECT_FALSE(state().CanMove(Player::Human));
+    EXPECT_EQ(state().Turn, Player::Human);
     EXPECT_THAT(prompter.messages, IsEmpty());
     table.cCard_Click(0, 2);
-    EXPECT_TRUE(state().CanMove(1));
-    EXPECT_EQ(state().Turn, 2);
+    EXPECT_TRUE(state().CanMove(Player::Human));
+    EXPECT_EQ(state().Turn, Player::Computer1);
 }
 
 TEST_F(HumanTest, AMisfitAfterThreePassesIsNoBlockWhileAnotherCardFits)
 {
     table.cCard_Click(0, 0);
-    state().Turn = 1;
+    state().Turn = Player::Human;
     state().CanMoveFlags = {true, false, false, false};
-    state().Hand(1, 2) = {5, 6, true};
+    state().Hand(Player::Human, 2) = {5, 6, true};
     table.cCard_Click(5, 6);  // 0-2 .. 0-6 would still fit
     EXPECT_THAT(prompter.messages, IsEmpty());
     EXPECT_TRUE(state().GameOn);
-    EXPECT_EQ(state().Turn, 1);
+    EXPECT_EQ(state().Turn, Player::Human);
 
     KeepOnly(1, {2});
     table.cCard_Click(5, 6);
@@ -165,11 +166,11 @@ TEST_F(HumanTest, AMisfitAfterThreePassesIsNoBlockWhileAnotherCardFits)
 TEST_F(HumanTest, RightButtonShowsTheValuesOfAnyCardAtAnyTime)
 {
     table.cCard_MouseDown(2, 0, 4, 6);
-    state().Turn = 3;
+    state().Turn = Player::Computer2;
     table.cCard_MouseDown(2, 1, 0, 5);
     table.cCard_MouseDown(1, 0, 0, 5);
     table.cCard_MouseDown(4, 0, 0, 5);
-    table.EndGame();
+    table.Model().EndGame(std::nullopt);
     table.cCard_MouseDown(2, 0, 6, 6);
     EXPECT_THAT(prompter.messages, ElementsAre("4:6", "0:5", "6:6"));
 }
@@ -185,15 +186,15 @@ TEST_F(HumanTest, RightClickOnTheFieldShowsTheFaceDownCardsValues)
 TEST_F(HumanTest, PassHandsTheTurnOnUntilTheGameHasEnded)
 {
     table.cmdPass_Click();
-    EXPECT_FALSE(state().CanMove(1));
-    EXPECT_EQ(state().Turn, 2);
+    EXPECT_FALSE(state().CanMove(Player::Human));
+    EXPECT_EQ(state().Turn, Player::Computer1);
     EXPECT_THAT(prompter.messages, IsEmpty());
 
-    table.EndGame();
-    state().Turn = 4;  // the leader chosen at the end of the game
+    table.Model().EndGame(std::nullopt);
+    state().Turn = Player::Computer3;  // the leader chosen at the end of the game
     EXPECT_FALSE(view.passEnabled);
     table.cmdPass_Click();
-    EXPECT_EQ(state().Turn, 4);
+    EXPECT_EQ(state().Turn, Player::Computer3);
 }
 
 TEST_F(HumanTest, PlayingTheLastCardWins)
@@ -202,10 +203,10 @@ TEST_F(HumanTest, PlayingTheLastCardWins)
     KeepOnly(2, {1});  // 1-1
     KeepOnly(3, {6});  // 3-4
     KeepOnly(4, {7});  // 6-6
-    state().Hand(3, 6).InHand = true;
+    state().Hand(Player::Computer2, 6).InHand = true;
     table.cCard_Click(0, 0);
     EXPECT_THAT(prompter.messages, ElementsAre("Congratulations, you won"));
-    EXPECT_EQ(state().Turn, 1);
+    EXPECT_EQ(state().Turn, Player::Human);
     EXPECT_FALSE(state().GameOn);
     EXPECT_EQ(module.Score(1, 1), 0);
     EXPECT_EQ(module.Score(2, 1), 2);

@@ -21,14 +21,29 @@ using ::testing::ElementsAre;
 // Every call the table makes on the window, in order, e.g. "pass on", "status Status: Your Turn".
 class CallLogView final : public GameView {
 public:
-    void SetStatusCaption(std::string_view caption) override { calls.push_back("status " + std::string(caption)); }
-    void SetLeftTailCaption(std::string_view caption) override { calls.push_back("left " + std::string(caption)); }
-    void SetRightTailCaption(std::string_view caption) override { calls.push_back("right " + std::string(caption)); }
+    explicit CallLogView(Prompter& boxes) : words_(boxes) {}
+
+    void ShowTurn(Player player) override
+    {
+        words_.ShowTurn(player);
+        calls.push_back("status " + words_.status);
+    }
+    void ShowTails(std::uint8_t left, std::uint8_t right) override
+    {
+        words_.ShowTails(left, right);
+        calls.push_back("left " + words_.leftTail);
+        calls.push_back("right " + words_.rightTail);
+    }
+    void Tell(const Message& message) override { words_.Tell(message); }
+    std::string AskTail() override { return words_.AskTail(); }
     void SetPassEnabled(bool enabled) override { calls.push_back(enabled ? "pass on" : "pass off"); }
     void SetTimerEnabled(bool enabled) override { calls.push_back(enabled ? "timer on" : "timer off"); }
     void ShowScore() override { calls.emplace_back("score"); }
 
     std::vector<std::string> calls;
+
+private:
+    ScriptedView words_;
 };
 
 class TickViewTest : public ::testing::Test {
@@ -40,8 +55,8 @@ protected:
     }
 
     RecordingSurface surface;
-    CallLogView view;
     ScriptedPrompter prompter;
+    CallLogView view{prompter};
     Module1 module;
     SeededRandom random{7};
     GameTable table{view, prompter, surface, module, random};
@@ -63,8 +78,8 @@ TEST_F(TickViewTest, AComputersTickTurnsPassOffBeforeItsMoveOpensABox)
 {
     GameState& state = table.State();
     for (int slot = 2; slot <= 7; ++slot)
-        state.Hand(2, slot).InHand = false;
-    const HandSlot last = state.Hand(2, 1);
+        state.Hand(Player::Computer1, slot).InHand = false;
+    const HandSlot last = state.Hand(Player::Computer1, 1);
     state.LeftTail = last.Left;
     state.RightTail = last.Left;
     table.cmdPass_Click();

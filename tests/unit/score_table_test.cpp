@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "EnglishScoreLabels.h"
 #include "RecordingSurface.h"
 #include "Module1.h"
 #include "ScoreTable.h"
@@ -35,7 +36,7 @@ TEST(ScoreTable, EmptyMatchShowsLinesHeadersAndNamesOnly)
     Module1 module;
     module.GameNo = 1;
     module.Score(1, 1) = 9;  // an old match's value is never shown
-    DrawScoreTable(surface, module);
+    DrawScoreTable(surface, module, EnglishScoreLabels());
 
     ASSERT_FALSE(surface.Ops().empty());
     EXPECT_EQ(surface.Ops().front().kind, DrawOp::Kind::Clear);
@@ -71,7 +72,7 @@ TEST(ScoreTable, RecordedGamesShowBlueNumbersWithALeadingBlankAndARedWin)
         for (int player = 1; player <= 4; ++player)
             module.Score(player, game) = static_cast<std::uint8_t>(games[game - 1][player - 1]);
     module.Score(1, 3) = 4;  // not recorded yet in this match
-    DrawScoreTable(surface, module);
+    DrawScoreTable(surface, module, EnglishScoreLabels());
 
     const auto texts = Texts(surface);
     ASSERT_EQ(texts.size(), 11U + 4U * 3U);
@@ -90,7 +91,7 @@ TEST(ScoreTable, AfterTheTenthGameEveryColumnIsFilled)
     for (int game = 1; game <= 10; ++game)
         for (int player = 1; player <= 4; ++player)
             module.Score(player, game) = static_cast<std::uint8_t>(player + game);
-    DrawScoreTable(surface, module);
+    DrawScoreTable(surface, module, EnglishScoreLabels());
     const auto texts = Texts(surface);
     ASSERT_EQ(texts.size(), 11U + 4U * 11U);
     EXPECT_EQ(texts.back(), (Text{560, 155, colors::Blue, " 14"}));

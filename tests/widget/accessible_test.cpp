@@ -132,7 +132,7 @@ TEST_F(AccessibleTest, TheChainAndTheDescriptionsFollowEveryMoveOfAWholeGame)
     int moves = 0;
     for (int tick = 0; tick < 400 && state().GameOn; ++tick) {
         Tick();
-        if (state().GameOn && state().Turn == 1) {
+        if (state().GameOn && state().Turn == Player::Human) {
             const std::vector<std::string> fits = Texts(Hand, QAccessible::Description);
             const auto playable = std::find_if(fits.begin(), fits.end(), [](const std::string& d) {
                 return d != "fits no tail";
@@ -212,7 +212,7 @@ TEST_F(AccessibleTest, FlippedCardsAreRenamed)
 {
     Listen();
     BoxCloser closer;
-    window->Table().EndGame();
+    window->Table().Model().EndGame(std::nullopt);
     window->Table().MoveFocus(FocusMove::First);
     EXPECT_EQ(Recorded().size(), 21U);
     EXPECT_EQ(Recorded().front(), "Name 1:1");

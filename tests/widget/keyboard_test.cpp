@@ -74,8 +74,8 @@ TEST_F(KeyboardTest, RightRightReturnPlaysTheThirdCard)
     Key(Qt::Key_Right);
     Key(Qt::Key_Return);
     EXPECT_EQ(CentreCard(), 33);
-    EXPECT_FALSE(state().Hand(1, 3).InHand);
-    EXPECT_EQ(state().Turn, 2);
+    EXPECT_FALSE(state().Hand(Player::Human, 3).InHand);
+    EXPECT_EQ(state().Turn, Player::Computer1);
     EXPECT_EQ(table().Focus().Slot(), 4);
 }
 
@@ -96,27 +96,27 @@ TEST_F(KeyboardTest, SpaceAtStartPlaysTheFocusedCardAndNeverPasses)
     ASSERT_TRUE(window->cmdPass->isEnabled());
     Key(Qt::Key_Space);
     EXPECT_EQ(CentreCard(), 25);
-    EXPECT_TRUE(state().CanMove(1)) << "a pass would have cleared it";
-    EXPECT_EQ(state().Turn, 2);
+    EXPECT_TRUE(state().CanMove(Player::Human)) << "a pass would have cleared it";
+    EXPECT_EQ(state().Turn, Player::Computer1);
 }
 
 TEST_F(KeyboardTest, PPassesOnlyWhilePassIsEnabled)
 {
     Key(Qt::Key_Enter);  // 2-5 leads; "Pass" goes grey
     ASSERT_FALSE(window->cmdPass->isEnabled());
-    ASSERT_EQ(state().Turn, 2);
+    ASSERT_EQ(state().Turn, Player::Computer1);
     Tick();
     Tick();
     Tick();
-    ASSERT_EQ(state().Turn, 1);
+    ASSERT_EQ(state().Turn, Player::Human);
     Key(Qt::Key_P);
-    EXPECT_TRUE(state().CanMove(1)) << "P passed while \"Pass\" was disabled";
-    EXPECT_EQ(state().Turn, 1);
+    EXPECT_TRUE(state().CanMove(Player::Human)) << "P passed while \"Pass\" was disabled";
+    EXPECT_EQ(state().Turn, Player::Human);
     Tick();
     ASSERT_TRUE(window->cmdPass->isEnabled());
     Key(Qt::Key_P);
-    EXPECT_FALSE(state().CanMove(1));
-    EXPECT_EQ(state().Turn, 2);
+    EXPECT_FALSE(state().CanMove(Player::Human));
+    EXPECT_EQ(state().Turn, Player::Computer1);
 }
 
 TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyShowTheFocusedCardsValuesAndNoKeyActsUnderABox)
@@ -155,8 +155,8 @@ TEST_F(KeyboardTest, WithNoCardInHandTheKeysDoNothing)
 {
     BoxCloser closer;
     for (int slot = 1; slot <= 7; ++slot) {
-        const HandSlot card = state().Hand(1, slot);
-        table().TakeCard(1, card.Left, card.Right);
+        const HandSlot card = state().Hand(Player::Human, slot);
+        table().Model().TakeCard(Player::Human, {card.Left, card.Right});
     }
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Space, Qt::Key_Menu})
         Key(key);

@@ -110,13 +110,13 @@ TEST_F(MainWindowTest, TheFirstDealIsDrawnBeforeTheWindowIsShown)
 TEST_F(MainWindowTest, ClickingAHumanCardPlaysItToTheCentre)
 {
     Show();
-    const HandSlot first = window->Table().State().Hand(1, 1);
+    const HandSlot first = window->Table().State().Hand(Player::Human, 1);
     QTest::mouseClick(window->PicField, Qt::LeftButton, {}, OnField(277 + 20, 391 + 50));
     const CardEntry& placed = window->Table().Board().Cards().back();
     EXPECT_EQ(placed.Value, first.Left * 10 + first.Right);
     EXPECT_EQ(placed.X1, 384.5F);
     EXPECT_EQ(placed.Y1, 230.5F);
-    EXPECT_EQ(window->Table().State().Turn, 2);
+    EXPECT_EQ(window->Table().State().Turn, Player::Computer1);
     EXPECT_FALSE(window->cmdPass->isEnabled());
     EXPECT_EQ(window->lTail->text(), QString("LeftTail: %1").arg(first.Left));
     EXPECT_EQ(window->rTail->text(), QString("RightTail: %1").arg(first.Right));
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, F2DealsANewGame)
 TEST_F(MainWindowTest, RightButtonShowsTheCardsValuesInAPlainBox)
 {
     Show();
-    const HandSlot card = window->Table().State().Hand(2, 3);
+    const HandSlot card = window->Table().State().Hand(Player::Computer1, 3);
     AnswerNextBox();
     QTest::mousePress(window->PicField, Qt::RightButton, {}, OnField(759 + 50, 183 + 20));
     EXPECT_EQ(*pendingText, QString("Tessarin|%1:%2|0").arg(card.Left).arg(card.Right));

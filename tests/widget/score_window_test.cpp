@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FindScoreWindow.h"
+#include "GameTexts.h"
 #include "PictureBox.h"
 #include "Module1.h"
 #include "ScoreWindowHolder.h"
@@ -44,7 +45,7 @@ protected:
     }
 
     Module1 module;
-    ScoreWindowHolder holder{module};
+    ScoreWindowHolder holder{module, GameTexts::ScoreTable()};
 };
 
 TEST_F(ScoreWindowTest, IsOneFixedToolWindowOfTheRightSize)

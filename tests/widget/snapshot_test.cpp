@@ -20,7 +20,7 @@ std::vector<std::string> Names(const SnapshotList& list)
 {
     std::vector<std::string> names;
     for (const SnapshotItem& item : list.Items)
-        names.push_back(item.Name);
+        names.push_back(item.Name.toStdString());
     return names;
 }
 
@@ -28,7 +28,7 @@ std::vector<std::string> Descriptions(const SnapshotList& list)
 {
     std::vector<std::string> descriptions;
     for (const SnapshotItem& item : list.Items)
-        descriptions.push_back(item.Description);
+        descriptions.push_back(item.Description.toStdString());
     return descriptions;
 }
 
@@ -36,7 +36,7 @@ class SnapshotTest : public TableTest {
 protected:
     const SnapshotList& List(int index)
     {
-        snapshot = TakeSnapshot(table);
+        snapshot = TakeSnapshot(&table);
         return snapshot.Lists.at(static_cast<std::size_t>(index));
     }
 
@@ -45,8 +45,8 @@ protected:
 
 TEST_F(SnapshotTest, NamesTheDealtHandsInScreenOrder)
 {
-    for (const SnapshotList& list : TakeSnapshot(table).Lists)
-        EXPECT_THAT(list.Items, IsEmpty()) << list.Name << " before the first deal";
+    for (const SnapshotList& list : TakeSnapshot(&table).Lists)
+        EXPECT_THAT(list.Items, IsEmpty()) << list.Name.toStdString() << " before the first deal";
     StartWith({{
         {"25", "06", "33", "14", "46", "01", "55"},
         {"11", "12", "13", "15", "16", "22", "23"},
@@ -54,10 +54,10 @@ TEST_F(SnapshotTest, NamesTheDealtHandsInScreenOrder)
         {"00", "02", "03", "04", "05", "56", "66"},
     }});
     table.MoveFocus(FocusMove::Next);
-    const TableSnapshot s = TakeSnapshot(table);
+    const TableSnapshot s = TakeSnapshot(&table);
     std::vector<std::string> listNames;
     for (const SnapshotList& list : s.Lists)
-        listNames.push_back(list.Name);
+        listNames.push_back(list.Name.toStdString());
     EXPECT_THAT(listNames, ElementsAre("Your hand", "Chain", "Computer1", "Computer2", "Computer3"));
 
     const SnapshotList& hand = s.Lists[0];
@@ -67,8 +67,8 @@ TEST_F(SnapshotTest, NamesTheDealtHandsInScreenOrder)
     for (const SnapshotItem& item : hand.Items)
         focused.push_back(item.Focused);
     EXPECT_THAT(focused, ElementsAre(false, true, false, false, false, false, false));
-    EXPECT_EQ(hand.Items[0].Card, 25);
-    EXPECT_EQ(hand.Items[1].Card, 6);
+    EXPECT_EQ(hand.Items[0].Identity, (Card{2, 5}));
+    EXPECT_EQ(hand.Items[1].Identity, (Card{0, 6}));
     // The second card stands at (322, 391) on the 869 x 501 field.
     EXPECT_EQ(hand.Items[1].X1, 322.0F);
     EXPECT_EQ(hand.Items[1].Y1, 391.0F);
@@ -84,7 +84,7 @@ TEST_F(SnapshotTest, NamesTheDealtHandsInScreenOrder)
     // Computer1's third card lies at (759, 183).
     EXPECT_EQ(s.Lists[2].Items[2].X1, 759.0F);
     EXPECT_EQ(s.Lists[2].Items[2].Y1, 183.0F);
-    EXPECT_EQ(s.Lists[2].Items[2].Card, 13);
+    EXPECT_EQ(s.Lists[2].Items[2].Identity, (Card{1, 3}));
 }
 
 struct FitCase {
@@ -120,15 +120,16 @@ TEST_P(FitTest, DescriptionsFollowTheTails)
     const std::vector<std::string> descriptions = Descriptions(List(0));
     EXPECT_EQ(descriptions, c.expected);
 
-    state().Turn = 1;
+    state().Turn = Player::Human;
     for (int slot = 1; slot <= 7; ++slot) {
-        const HandSlot card = state().Hand(1, slot);
+        const HandSlot card = state().Hand(Player::Human, slot);
         const std::size_t asked = prompter.questions.size();
         prompter.answers = {"1"};
-        const std::int32_t end = table.ChooseTail(card.Left, card.Right);
+        const std::optional<End> chosen = table.ChooseTail(card);
+        const int end = chosen ? static_cast<int>(*chosen) : 0;
         const std::string& description = descriptions.at(static_cast<std::size_t>(slot - 1));
         EXPECT_EQ(prompter.questions.size() > asked, description == Both) << "slot " << slot;
-        const std::int32_t expectedEnd =
+        const int expectedEnd =
             description == None ? 0 : description == Right ? 2 : 1;  // "1" answers the question
         EXPECT_EQ(end, expectedEnd) << "slot " << slot;
     }
@@ -149,10 +150,10 @@ TEST_F(SnapshotTest, TheChainReadsFromItsLeftEndToItsRightEndThroughTurns)
     // The left end runs leftward, climbs at the edge and comes back rightward, where each card is
     // drawn with its matched half on the left; the right end runs rightward.
     for (const auto& [left, right] : std::vector<std::pair<int, int>>{{2, 3}, {2, 2}, {1, 2}, {1, 1}, {0, 1}, {0, 0}})
-        table.PlayCard(1, static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right));
-    table.PlayCard(1, 0, 4);
-    table.PlayCard(2, 3, 6);
-    table.PlayCard(2, 5, 6);
+        PlayCard(1, static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right));
+    PlayCard(1, 0, 4);
+    PlayCard(2, 3, 6);
+    PlayCard(2, 5, 6);
     EXPECT_THAT(Names(List(1)), ElementsAre("4:0", "0:0", "0:1", "1:1", "1:2", "2:2", "2:3", "3:6", "6:5"));
     EXPECT_EQ(state().LeftTail, 4);
     EXPECT_EQ(state().RightTail, 5);
@@ -161,7 +162,7 @@ TEST_F(SnapshotTest, TheChainReadsFromItsLeftEndToItsRightEndThroughTurns)
     ASSERT_NE(EntryOf(0, 1), nullptr);
     EXPECT_EQ(EntryOf(0, 1)->Orient, 2);
     const SnapshotItem& first = snapshot.Lists[1].Items.front();
-    EXPECT_EQ(first.Card, 4);
+    EXPECT_EQ(first.Identity, (Card{0, 4}));
     EXPECT_EQ(first.X1, EntryOf(0, 4)->X1);
     EXPECT_EQ(first.Y1, EntryOf(0, 4)->Y1);
     const SnapshotItem& centre = snapshot.Lists[1].Items[6];
@@ -179,10 +180,10 @@ TEST_F(SnapshotTest, ComputersCardsAreFaceDownUntilTheGameEndsAndOnlyThoseInHand
 {
     StartWith(StandardHands);
     KeepOnly(2, {1, 3});
-    table.TakeCard(1, 0, 0);
+    table.Model().TakeCard(Player::Human, {0, 0});
     EXPECT_THAT(Names(List(2)), ElementsAre("face down", "face down"));
     EXPECT_THAT(Names(List(0)), ElementsAre("0:1", "0:2", "0:3", "0:4", "0:5", "0:6"));
-    table.EndGame();
+    table.Model().EndGame(std::nullopt);
     EXPECT_THAT(Names(List(2)), ElementsAre("1:1", "1:3"));
     EXPECT_THAT(Names(List(3)), ElementsAre("2:3", "2:4", "2:5", "2:6", "3:3", "3:4", "3:5"));
     EXPECT_THAT(Names(List(4)), ElementsAre("3:6", "4:4", "4:5", "4:6", "5:5", "5:6", "6:6"));

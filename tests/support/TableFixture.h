@@ -32,9 +32,9 @@ protected:
     void KeepOnly(int player, const std::vector<int>& slots)
     {
         for (int slot = 1; slot <= 7; ++slot)
-            state().Hand(player, slot).InHand = false;
+            state().Hand(PlayerAt(player), slot).InHand = false;
         for (int slot : slots)
-            state().Hand(player, slot).InHand = true;
+            state().Hand(PlayerAt(player), slot).InHand = true;
     }
 
     void SetTails(std::uint8_t left, std::uint8_t right)
@@ -45,10 +45,22 @@ protected:
 
     GameState& state() { return table.State(); }
 
+    // Puts the card on the chain at end 1 (left) or 2 (right), as its holder would.
+    void PlayCard(int tail, std::uint8_t left, std::uint8_t right)
+    {
+        const Card card{left, right};
+        Player holder = Player::Human;
+        for (const Player player : Players)
+            for (int slot = 1; slot <= 7; ++slot)
+                if (state().Hand(player, slot) == card)
+                    holder = player;
+        table.Model().Play(holder, card, tail == 1 ? End::Left : End::Right);
+    }
+
     const CardEntry* EntryOf(int left, int right) const
     {
         for (const CardEntry& entry : table.Board().Cards())
-            if (entry.Value == left * 10 + right)
+            if (entry.Drawn() == Card{static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right)})
                 return &entry;
         return nullptr;
     }
@@ -61,8 +73,8 @@ protected:
     }};
 
     RecordingSurface surface;
-    ScriptedView view;
     ScriptedPrompter prompter;
+    ScriptedView view{prompter};
     Module1 module;
     SeededRandom random{7};
     GameTable table{view, prompter, surface, module, random};
