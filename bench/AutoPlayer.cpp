@@ -8,7 +8,6 @@
 namespace tessarin::bench {
 namespace {
 
-constexpr int Player::Human = 1;
 // A game ends within 28 plays and a round of passes; far more ticks mean the game is stuck.
 constexpr int TickLimit = 1000;
 
