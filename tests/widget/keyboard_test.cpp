@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FieldPlaces.h"
 #include "FieldWindow.h"
 
 #include <QPushButton>
@@ -11,10 +12,11 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// The human's slots stand at x = 277 + 45 (slot - 1), y = 391, 40 x 100, on the 869 x 501 field.
+// The pixels of the human's standing card in a slot, its outline included, on the field.
 QRect CardPixels(int slot)
 {
-    return QRect(277 + 45 * (slot - 1), 391, 41, 101);
+    const CardPlace& place = HandPlaces.at(0).at(static_cast<std::size_t>(slot - 1));
+    return QRect(static_cast<int>(place.x), static_cast<int>(place.y), 41, 101);
 }
 
 class KeyboardTest : public FieldWindowTest {
@@ -45,7 +47,7 @@ protected:
     int CentreCard() const
     {
         const CardEntry& last = window->Table().Board().Cards().back();
-        return last.X1 == 384.5F && last.Y1 == 230.5F ? last.Value : -1;
+        return last.X1 == FirstChainPlace.x && last.Y1 == FirstChainPlace.y ? last.Value : -1;
     }
 };
 
