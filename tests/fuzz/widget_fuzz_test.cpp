@@ -3,10 +3,9 @@
 
 #include "FindScoreWindow.h"
 #include "FuzzPlan.h"
+#include "FuzzSequence.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
-#include "TableInvariants.h"
-#include "TailAnswers.h"
 #include "pic.h"
 #include "PictureBox.h"
 
@@ -26,19 +25,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <iostream>
-#include <random>
 
 namespace tessarin::testing {
 namespace {
 
 // The main window on the offscreen platform, driven by real mouse and key events drawn from one
 // seed. Boxes are answered from inside their event loops, after events delivered there too.
-class WidgetFuzzer {
+class WidgetFuzzer : public FuzzSequence {
 public:
     explicit WidgetFuzzer(std::uint64_t seed)
-        : main_(FixedClock(seed % 7 == 0 ? 10 : 12), seed), rng_(seed ^ 0x2545F4914F6CDD1DULL),
+        : FuzzSequence(seed ^ 0x2545F4914F6CDD1DULL), main_(FixedClock(seed % 7 == 0 ? 10 : 12), seed),
           answerer_([this](QWidget* box) { Answer(box); })
     {
         answerer_.Arm();
@@ -48,7 +45,7 @@ public:
         // Painted once, so that there is something to compare with.
         if (!QTest::qWaitForWindowExposed(main_.window.data()))
             faults_.push_back("the main window does not show");
-        Collect(invariants_.Check(main_.window->Table(), main_.module));
+        Check(main_.window->Table(), main_.module);
     }
 
     WidgetFuzzer(const WidgetFuzzer&) = delete;
@@ -69,7 +66,7 @@ public:
         if (exiting_)
             faults_.push_back("the main window did not close");
         const GameTable& table = main_.window->Table();
-        Collect(invariants_.Check(table, main_.module));
+        Check(table, main_.module);
         if (QApplication::activeModalWidget() != nullptr)
             faults_.push_back("a box is still open after the event");
         if (main_.window->Timer1->isActive() != table.TimerEnabled())
@@ -82,7 +79,7 @@ public:
         if (scoreWindows > 1)
             faults_.push_back(std::to_string(scoreWindows) + " score windows");
         if (question_)
-            CheckQuestion();
+            CheckAnswer(answer_);
         if (index % 64 == 0)
             CheckPixels();
         if (index % 32 == 0)
@@ -90,41 +87,10 @@ public:
         return faults_;
     }
 
-    std::string Trail() const
-    {
-        std::string text;
-        for (const std::string& event : trail_)
-            text += "\n  " + event;
-        return text;
-    }
-
     // The main window closed: the sequence is over.
     bool Closed() const { return main_.window.isNull(); }
-    long long Boxes() const { return answerer_.Answered(); }
-    long long NestedEvents() const { return nestedEvents_; }
-    long long Questions() const { return questions_; }
-    const TableInvariants& Invariants() const { return invariants_; }
 
 private:
-    template <typename T> const T& Pick(const std::vector<T>& items)
-    {
-        return items.at(std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng_));
-    }
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
-    void Collect(std::vector<std::string> faults)
-    {
-        for (std::string& fault : faults)
-            faults_.push_back(std::move(fault));
-    }
-
-    static void Note(std::deque<std::string>& trail, std::string event)
-    {
-        trail.push_back(std::move(event));
-        if (trail.size() > 16)
-            trail.pop_front();
-    }
-
     // Widget pixels of the field: a card's edge, inside or just beside it, or anywhere.
     QPoint OnSomeCard()
     {
@@ -146,12 +112,7 @@ private:
 
     QPoint OnOwnCard()
     {
-        std::vector<CardEntry> own;
-        for (const CardEntry& card : main_.window->Table().Board().Cards()) {
-            const Card values = card.Drawn();
-            if (main_.window->Table().Model().OwnsCard(Player::Human, {values.Left, values.Right}))
-                own.push_back(card);
-        }
+        const std::vector<CardEntry> own = HumanCards(main_.window->Table());
         if (own.empty())
             return OnSomeCard();
         const CardEntry& card = Pick(own);
@@ -186,7 +147,7 @@ private:
         QApplication::setActiveWindow(main_.window);
     }
 
-    void RandomEvent(std::deque<std::string>& trail, bool inBox)
+    void RandomEvent(Trail& trail, bool inBox)
     {
         QWidget* field = main_.window->PicField;
         const int roll = Below(1000);
@@ -281,21 +242,10 @@ private:
 
     void Answer(QWidget* box)
     {
+        ++boxes_;
         // The notice comes while the main window is still being built.
-        if (!main_.window.isNull() && Below(5) < 2) {
-            const std::string before = TableInvariants::Fingerprint(main_.window->Table(), main_.module);
-            std::deque<std::string> nested;
-            for (int count = 1 + Below(3); count > 0; --count) {
-                RandomEvent(nested, true);
-                ++nestedEvents_;
-            }
-            if (TableInvariants::Fingerprint(main_.window->Table(), main_.module) != before) {
-                std::string events;
-                for (const std::string& event : nested)
-                    events += " [" + event + "]";
-                faults_.push_back("events inside a box changed the game:" + events);
-            }
-        }
+        if (!main_.window.isNull() && Below(5) < 2)
+            EventsInBox(main_.window->Table(), main_.module, [this](Trail& nested) { RandomEvent(nested, true); });
         if (auto* notice = qobject_cast<pic*>(box)) {
             QTest::mouseClick(notice->Command1, Qt::LeftButton);
         } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
@@ -339,14 +289,6 @@ private:
         case 1: QTest::mouseClick(input->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton); break;
         default: QTest::keyClick(edit, Qt::Key_Return); break;
         }
-    }
-
-    void CheckQuestion()
-    {
-        const int end = invariants_.JoinedEnd();
-        if (end != 3 && end != (answer_.left ? 1 : 2))
-            faults_.push_back("the answer \"" + answer_.text.substr(0, 20) + "\" put the card on end " +
-                              std::to_string(end));
     }
 
     // Cards are drawn aliased: the field holds its ground, white and red, and nothing else.
@@ -396,54 +338,31 @@ private:
     }
 
     MainWindowFixture main_;
-    std::mt19937_64 rng_;
     ModalAnswerer answerer_;
-    TableInvariants invariants_;
-    std::vector<std::string> faults_;
-    std::deque<std::string> trail_;
     TailAnswer answer_;
     bool question_ = false;
     bool exiting_ = false;
-    long long questions_ = 0;
-    long long nestedEvents_ = 0;
 };
 
 TEST(WidgetFuzz, RandomInputKeepsTheWindowConsistent)
 {
     const FuzzPlan plan = FuzzPlan::FromEnvironment(30'000, 1'000);
-    long long events = 0;
-    long long nested = 0;
-    long long boxes = 0;
-    long long questions = 0;
-    long long won = 0;
-    long long blocked = 0;
-    long long sequences = 0;
-    for (; events < plan.totalEvents && !(plan.replaying && sequences == 1); ++sequences) {
-        const std::uint64_t seed = plan.firstSeed + static_cast<std::uint64_t>(sequences);
+    FuzzTotals totals;
+    while (totals.events < plan.totalEvents && !(plan.replaying && totals.sequences == 1)) {
+        const std::uint64_t seed = plan.firstSeed + static_cast<std::uint64_t>(totals.sequences);
         WidgetFuzzer fuzzer(seed);
-        for (long long event = 0; event < plan.eventsPerSequence && events < plan.totalEvents; ++event) {
+        for (long long event = 0; event < plan.eventsPerSequence && totals.events < plan.totalEvents; ++event) {
             const std::vector<std::string>& faults = fuzzer.Step(event);
-            ++events;
-            if (!faults.empty()) {
-                std::string report;
-                for (const std::string& fault : faults)
-                    report += "\n  " + fault;
-                FAIL() << "seed " << seed << ", event " << event << ":" << report << "\nlast events:"
-                       << fuzzer.Trail() << "\n" << plan.ReplayHint(seed);
-            }
+            ++totals.events;
+            if (!faults.empty())
+                FAIL() << FuzzFailure(seed, event, faults, fuzzer, plan.ReplayHint(seed));
             if (fuzzer.Closed())
                 break;
         }
-        nested += fuzzer.NestedEvents();
-        boxes += fuzzer.Boxes();
-        questions += fuzzer.Questions();
-        won += fuzzer.Invariants().GamesWon();
-        blocked += fuzzer.Invariants().GamesBlocked();
+        totals.Add(fuzzer);
     }
-    std::cout << "widget fuzz at device pixel ratio " << qApp->devicePixelRatio() << ": " << events << " random events and " << nested << " more inside boxes, in "
-              << sequences << " sequences from seed " << plan.firstSeed << "; " << boxes << " boxes ("
-              << questions << " tail questions), " << won
-              << " games won, " << blocked << " blocked\n";
+    std::cout << "widget fuzz at device pixel ratio " << qApp->devicePixelRatio() << ": "
+              << totals.Summary(plan.firstSeed) << "\n";
 }
 
 }  // namespace
