@@ -9,7 +9,7 @@
 #   bash scripts/screenshot.sh [OUTPUT.png]      (TESSARIN_PROGRAM=path runs another build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/lib/xserver.sh
+source scripts/lib/session.sh
 output="${1:-docs/screenshot.png}"
 program="${TESSARIN_PROGRAM:-build/app/tessarin}"
 
@@ -21,40 +21,20 @@ if [[ ! -x "$program" ]]; then
   cmake --build --preset default --target tessarin
 fi
 
-work="$(mktemp -d)"
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$app_pid" ]] && wait "$app_pid" 2>/dev/null || true
-  xserver_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-xserver_start
+session_start
 export QT_QPA_PLATFORM=xcb
 env $(date_shift_env "$(shift_without_notice)") "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-# "ID X Y W H" of each visible window of the program.
-windows() {
-  local id
-  for id in $(xdotool search --onlyvisible --classname tessarin 2>/dev/null); do
-    local X Y WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    echo "$id $X $Y $WIDTH $HEIGHT"
-  done
-}
-
 # Waits for the main window (886 wide).
 main=""
 for _ in $(seq 300); do
-  main="$(windows | awk '$4 == 886' | head -n1)"
+  main="$(program_windows | awk '$4 == 886' | head -n1)"
   [[ -n "$main" ]] && break
   sleep 0.1
 done
 [[ -n "$main" ]] || { echo "the main window did not appear" >&2; cat "$work/app.log" >&2; exit 1; }
-read -r main_id mx my _ mh <<<"$main"
+read -r main_id mx my _ mh _ <<<"$main"
 menu=$((mh - 545))
 # The field's drawing area starts 8 + 2 pixels into the client area, below the menu bar; the
 # human's card in slot i stands at x = 232 + 45 i, y = 391 on it (869 x 501 field).
@@ -63,7 +43,7 @@ field_y=$((my + menu + 10))
 
 # The id of an open message or input box, if any.
 open_box() {
-  windows | awk -v main="$main_id" '$1 != main { print $1 }' | head -n1
+  program_windows | awk -v main="$main_id" '$1 != main { print $1 }' | head -n1
 }
 
 # Closes a message box that the game opened (a finished game's result, say).

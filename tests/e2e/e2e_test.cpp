@@ -277,38 +277,6 @@ void ExpectAFinishedGame(const FieldShot& end, const TopWindow& score)
     }
 }
 
-// The human plays the first card that fits until the game ends, as a player would.
-TEST_F(EndToEnd, AWholeGameByClicksEndsInTheScoreWindow)
-{
-    Start();
-    ChainReader chain;
-    while (AwaitHumanTurn()) {
-        const FieldShot shot = Shot();
-        chain.Look(shot);
-        const std::optional<Pips> tails = chain.Tails(shot);
-        const Hand hand = ReadHand(shot);
-        int slot = 0;
-        for (int i = 7; i >= 1; --i) {
-            const std::optional<Pips>& card = hand.at(static_cast<std::size_t>(i - 1));
-            if (card && (!chain.Started() || (tails && Fits(*card, *tails))))
-                slot = i;
-        }
-        if (slot == 0) {
-            Pass();
-            continue;
-        }
-        ClickField(HumanSlot(slot).center());
-        // A card that stays (the chain read wrong) is no reason to stop: the human passes.
-        if (!AwaitPlayed(slot))
-            Pass();
-    }
-    ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end in the score window";
-    EXPECT_TRUE(Boxes().empty());
-    const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
-    ASSERT_TRUE(score.has_value());
-    ExpectAFinishedGame(Shot(), *score);
-}
-
 // The slot of the human's card that the focus ring surrounds: two pixels of one colour, none of
 // the field's own three, one pixel clear of the card's left edge; 0 for none.
 int RingedSlot(const FieldShot& shot)
@@ -325,58 +293,87 @@ int RingedSlot(const FieldShot& shot)
     return 0;
 }
 
-// The human plays the first card that fits by keys alone: the window has the keyboard as a window
-// manager would give it, the focus is brought to the card from the nearer end of the hand with
-// Home and Right or End and Left, as the ring shows on screen, Return plays it and answers the
-// tail question, and P passes.
-TEST_F(EndToEnd, AWholeGameByKeysEndsInTheScoreWindow)
+enum class Input { Mouse, Keys };
+
+const char* NameOf(Input input)
 {
+    return input == Input::Mouse ? "Mouse" : "Keys";
+}
+
+void PrintTo(Input input, std::ostream* out)
+{
+    *out << NameOf(input);
+}
+
+class WholeGame : public EndToEnd, public ::testing::WithParamInterface<Input> {
+protected:
+    // Brings the focus to the slot from the nearer end of the held slots, with Home and Right or
+    // End and Left, as the ring shows on screen, and plays it with Return.
+    void PlayByKeys(const std::vector<int>& held, std::size_t target)
+    {
+        const std::size_t fromEnd = held.size() - 1 - target;
+        const bool fromLeft = target <= fromEnd;
+        desktop->Key(fromLeft ? QStringLiteral("Home") : QStringLiteral("End"));
+        for (std::size_t step = 0; step < (fromLeft ? target : fromEnd); ++step)
+            desktop->Key(fromLeft ? QStringLiteral("Right") : QStringLiteral("Left"));
+        const int slot = held.at(target);
+        ASSERT_TRUE(WaitFor([&] { return RingedSlot(Shot()) == slot; }))
+            << "the ring is not around slot " << slot << " but " << RingedSlot(Shot());
+        desktop->Key(QStringLiteral("Return"));
+    }
+};
+
+// The human plays the first card that fits until the game ends, as a player would: with the
+// mouse, or by keys alone, the window having the keyboard as a window manager would give it, Return
+// playing the focused card and answering the tail question, and P passing. Every card played
+// leaves the hand.
+TEST_P(WholeGame, EndsInTheScoreWindow)
+{
+    const bool byKeys = GetParam() == Input::Keys;
     Start();
     ChainReader chain;
     int plays = 0;
     while (AwaitHumanTurn()) {
-        desktop->Focus(mainWindow.id);
+        if (byKeys)
+            desktop->Focus(mainWindow.id);
         const FieldShot shot = Shot();
         chain.Look(shot);
         const std::optional<Pips> tails = chain.Tails(shot);
         const Hand hand = ReadHand(shot);
         std::vector<int> held;
-        int target = -1;
+        std::optional<std::size_t> target;
         for (int slot = 1; slot <= 7; ++slot) {
             const std::optional<Pips>& card = hand.at(static_cast<std::size_t>(slot - 1));
             if (!card)
                 continue;
-            if (target < 0 && (!chain.Started() || (tails && Fits(*card, *tails))))
-                target = static_cast<int>(held.size());
+            if (!target && (!chain.Started() || (tails && Fits(*card, *tails))))
+                target = held.size();
             held.push_back(slot);
         }
-        if (target < 0) {
-            Pass(true);
+        if (!target) {
+            Pass(byKeys);
             continue;
         }
-        const int fromEnd = static_cast<int>(held.size()) - 1 - target;
-        const bool fromLeft = target <= fromEnd;
-        desktop->Key(fromLeft ? QStringLiteral("Home") : QStringLiteral("End"));
-        for (int step = 0; step < (fromLeft ? target : fromEnd); ++step)
-            desktop->Key(fromLeft ? QStringLiteral("Right") : QStringLiteral("Left"));
-        const int slot = held.at(static_cast<std::size_t>(target));
-        ASSERT_TRUE(WaitFor([&] { return RingedSlot(Shot()) == slot; }))
-            << "the ring is not around slot " << slot << " but " << RingedSlot(Shot());
-        desktop->Key(QStringLiteral("Return"));
-        // A card that stays (the chain read wrong) is no reason to stop: the human passes.
-        if (!AwaitPlayed(slot)) {
-            Pass(true);
-            continue;
-        }
+        const int slot = held.at(*target);
+        if (byKeys)
+            ASSERT_NO_FATAL_FAILURE(PlayByKeys(held, *target));
+        else
+            ClickField(HumanSlot(slot).center());
+        ASSERT_TRUE(AwaitPlayed(slot)) << "the card in slot " << slot << " stayed in the hand";
+        ASSERT_TRUE(WaitFor([&] { return Shot().Ground(HumanSlot(slot)); }))
+            << "the card in slot " << slot << " was not played";
         ++plays;
     }
-    EXPECT_GT(plays, 0) << "no card was played by keys";
+    EXPECT_GT(plays, 0) << "no card was played";
     ASSERT_TRUE(WaitFor([&] { return ScoreShown(); })) << "the game did not end in the score window";
     EXPECT_TRUE(Boxes().empty());
     const std::optional<TopWindow> score = desktop->Find(QStringLiteral("Score"));
     ASSERT_TRUE(score.has_value());
     ExpectAFinishedGame(Shot(), *score);
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, WholeGame, ::testing::Values(Input::Mouse, Input::Keys),
+                         [](const ::testing::TestParamInfo<Input>& info) { return std::string(NameOf(info.param)); });
 
 // With the score window still open a second game is dealt and played; "Exit" closes the main
 // window and the program lives on until the score window closes too.

@@ -14,27 +14,18 @@ program="$(realpath "$1")"
 seconds="${2:-300}"
 seed="${3:-$((RANDOM * 32768 + RANDOM))}"
 here="$(dirname "$(realpath "$0")")"
-source "$here/../../scripts/lib/xserver.sh"
+source "$here/../../scripts/lib/session.sh"
 scale="${QT_SCALE_FACTOR:-1}"
 [[ "$scale" =~ ^[1-9]$ ]] || { echo "QT_SCALE_FACTOR must be a whole number here"; exit 1; }
 
-work="$(mktemp -d)"
-chmod 700 "$work"
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$app_pid" ]] && wait "$app_pid" 2>/dev/null || true
-  xserver_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+session_start "$((1280 * scale))x$((1024 * scale))" || exit 1
 trap 'exit 1' INT TERM
 
 fail() {
   echo "FAIL (seed $seed, action $actions): $*"
   if [[ -n "${DISPLAY:-}" ]] && import -window root "$PWD/random_clicks-failure.png" 2>/dev/null; then
     echo "screenshot: $PWD/random_clicks-failure.png"
-    windows || true
+    program_windows || true
   fi
   for log in "$work"/program.*.log; do
     [[ -s "$log" ]] && { echo "-- $log"; tail -n 60 "$log"; }
@@ -42,7 +33,6 @@ fail() {
   exit 1
 }
 
-xserver_start "$((1280 * scale))x$((1024 * scale))" || exit 1
 shift_days="$(shift_without_notice)"
 
 # What must happen is waited for until the program is plainly stuck; each wait ends as soon as
@@ -78,21 +68,9 @@ main_or_end() {
   find_main || ended
 }
 
-# The visible windows of the program: "ID X Y WIDTH HEIGHT NAME" (the search also names the root).
-windows() {
-  local id root
-  root="$(xdotool search --maxdepth 0 --name '' 2>/dev/null | head -n1)"
-  for id in $(xdotool search --onlyvisible --pid "$app_pid" --name '' 2>/dev/null); do
-    [[ "$id" == "$root" ]] && continue
-    local X=0 Y=0 WIDTH=0 HEIGHT=0
-    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=')" || continue
-    echo "$id $X $Y $WIDTH $HEIGHT $(xdotool getwindowname "$id" 2>/dev/null)"
-  done
-}
-
 find_main() {
   local line
-  line="$(windows | awk -v width=$((886 * scale)) '$4 == width && $6 == "Tessarin"' | head -n1)"
+  line="$(program_windows | awk -v width=$((886 * scale)) '$4 == width && $6 == "Tessarin"' | head -n1)"
   [[ -n "$line" ]] || return 1
   read -r main_window main_x main_y main_w main_h _ <<<"$line"
 }
@@ -154,7 +132,7 @@ card_point() {
 # Every window but the main one: boxes, the tail question, menus, the score window.
 other_point() {
   local line
-  line="$(windows | awk -v main="$main_window" '$1 != main' | shuf -n1 --random-source=<(yes "$RANDOM"))"
+  line="$(program_windows | awk -v main="$main_window" '$1 != main' | shuf -n1 --random-source=<(yes "$RANDOM"))"
   [[ -n "$line" ]] || { card_point; return; }
   local _ x y w h
   read -r _ x y w h _ <<<"$line"
@@ -170,7 +148,7 @@ check_answers() {
   local closed=0 deadline=$((SECONDS + stuck_after))
   while (( SECONDS < deadline )); do
     local listing boxes score
-    listing="$(windows)"
+    listing="$(program_windows)"
     boxes="$(awk -v main="$main_window" '$1 != main && $6 != "Score"' <<<"$listing" | wc -l)"
     score="$(awk '$6 == "Score" {print $1}' <<<"$listing" | head -n1)"
     if (( boxes > 0 )); then
@@ -209,7 +187,7 @@ while (( SECONDS < end )); do
   # The main window may have been closed by an action before; a look every few actions.
   if (( actions % 8 == 0 )) && ! find_main; then
     # Only the score window is left: closing it must end the program with 0.
-    for id in $(windows | awk '{print $1}'); do close_window "$id"; done
+    for id in $(program_windows | awk '{print $1}'); do close_window "$id"; done
     until_done ended || fail "the program outlived its last window"
     check_exit
     start_program
@@ -240,7 +218,7 @@ while (( SECONDS < end )); do
     read -r x y < <(other_point); click_at "$x" "$y" $((RANDOM % 4 == 0 ? 3 : 1))
   elif (( roll < 94 )); then
     # Now and then a close button, on the score window or a box.
-    id="$(windows | awk -v main="$main_window" '$1 != main {print $1}' | head -n1)"
+    id="$(program_windows | awk -v main="$main_window" '$1 != main {print $1}' | head -n1)"
     [[ -n "$id" ]] && close_window "$id"
   else
     sleep 1.1  # computers move once a second
@@ -253,7 +231,7 @@ while (( SECONDS < end )); do
 done
 
 game_menu_open() {
-  menu="$(windows | awk -v main="$main_window" '$1 != main && $6 == "Tessarin"' | head -n1)"
+  menu="$(program_windows | awk -v main="$main_window" '$1 != main && $6 == "Tessarin"' | head -n1)"
   [[ -n "$menu" ]]
 }
 
@@ -261,7 +239,7 @@ game_menu_open() {
 closed_to_the_end() {
   local id
   ended && return 0
-  for id in $(windows | awk '{print $1}'); do close_window "$id"; done
+  for id in $(program_windows | awk '{print $1}'); do close_window "$id"; done
   sleep 0.2
   ended
 }

@@ -2,19 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FuzzPlan.h"
+#include "FuzzSequence.h"
 #include "RecordingSurface.h"
 #include "ScriptedView.h"
 #include "SeededRandom.h"
-#include "TableInvariants.h"
-#include "TailAnswers.h"
 #include "GameTable.h"
 #include "Module1.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <iostream>
-#include <random>
 
 namespace tessarin::testing {
 namespace {
@@ -26,14 +23,14 @@ struct Point {
 
 // One game table with scripted surroundings, driven by random events from one seed. Events
 // also arrive from inside every box, as a modal loop would deliver them; those must change nothing.
-class CoreFuzzer {
+class CoreFuzzer : public FuzzSequence {
 public:
-    explicit CoreFuzzer(std::uint64_t seed) : random_(seed), rng_(seed ^ 0x5DEECE66DULL)
+    explicit CoreFuzzer(std::uint64_t seed) : FuzzSequence(seed ^ 0x5DEECE66DULL), random_(seed)
     {
         surface_.SetRecording(false);
         prompter_.whileOpen = [this] { WhileOpen(); };
         table_.Startup();
-        faults_ = invariants_.Check(table_, module_);
+        Check(table_, module_);
     }
 
     // One top-level event and the checks after it; the faults found so far.
@@ -42,8 +39,7 @@ public:
         const TailAnswer& answer = Pick(TailAnswers());
         prompter_.answers.assign(1, answer.text);
         const bool byMouse = RandomEvent(trail_);
-        for (std::string& fault : invariants_.Check(table_, module_))
-            faults_.push_back(std::move(fault));
+        Check(table_, module_);
         if (!prompter_.questions.empty())
             CheckQuestion(answer);
         if (byMouse && invariants_.Blocked() && TableInvariants::HoldsFittingCard(table_, 1))
@@ -55,34 +51,7 @@ public:
         return faults_;
     }
 
-    std::string Trail() const
-    {
-        std::string text;
-        for (const std::string& event : trail_)
-            text += "\n  " + event;
-        return text;
-    }
-
-    long long NestedEvents() const { return nestedEvents_; }
-    long long Boxes() const { return boxes_; }
-    long long Questions() const { return questions_; }
-    const TableInvariants& Invariants() const { return invariants_; }
-
 private:
-    template <typename T> const T& Pick(const std::vector<T>& items)
-    {
-        return items.at(std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng_));
-    }
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-    float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(rng_); }
-
-    void Note(std::deque<std::string>& trail, std::string event)
-    {
-        trail.push_back(std::move(event));
-        if (trail.size() > 16)
-            trail.pop_front();
-    }
-
     // A point on, at the edge of, or just beside a drawn card, or anywhere when there is none.
     Point NearCard(const CardEntry& card)
     {
@@ -116,12 +85,7 @@ private:
 
     Point OnOwnCard()
     {
-        std::vector<CardEntry> own;
-        for (const CardEntry& card : table_.Board().Cards()) {
-            const Card values = card.Drawn();
-            if (table_.Model().OwnsCard(Player::Human, {values.Left, values.Right}))
-                own.push_back(card);
-        }
+        const std::vector<CardEntry> own = HumanCards(table_);
         if (own.empty())
             return OnSomeCard();
         const CardEntry& card = Pick(own);
@@ -134,7 +98,7 @@ private:
                std::to_string(p.y);
     }
 
-    void Click(std::deque<std::string>& trail, const char* what, Point p, int button)
+    void Click(Trail& trail, const char* what, Point p, int button)
     {
         const int shift = Below(8);
         Note(trail, At(what, p, button));
@@ -148,14 +112,11 @@ private:
         const ScriptedPrompter::Question& question = prompter_.questions.front();
         if (prompter_.questions.size() != 1 || question.title != "Choose tail" || question.defaultAnswer != "1")
             faults_.push_back("the tail question was not asked as it should be");
-        const int end = invariants_.JoinedEnd();
-        if (end != 3 && end != (answer.left ? 1 : 2))
-            faults_.push_back("the answer \"" + answer.text.substr(0, 20) + "\" put the card on end " +
-                              std::to_string(end));
+        CheckAnswer(answer);
     }
 
     // One random event; true when it came from the mouse.
-    bool RandomEvent(std::deque<std::string>& trail)
+    bool RandomEvent(Trail& trail)
     {
         const int roll = Below(1000);
         if (roll < 280) {
@@ -223,18 +184,7 @@ private:
         if (Below(5) < 2)
             return;
         inBox_ = true;
-        const std::string before = TableInvariants::Fingerprint(table_, module_);
-        std::deque<std::string> nested;
-        for (int count = 1 + Below(3); count > 0; --count) {
-            RandomEvent(nested);
-            ++nestedEvents_;
-        }
-        if (TableInvariants::Fingerprint(table_, module_) != before) {
-            std::string events;
-            for (const std::string& event : nested)
-                events += " [" + event + "]";
-            faults_.push_back("events inside a box changed the game:" + events);
-        }
+        EventsInBox(table_, module_, [this](Trail& nested) { RandomEvent(nested); });
         inBox_ = false;
     }
 
@@ -244,48 +194,25 @@ private:
     Module1 module_;
     SeededRandom random_;
     GameTable table_{view_, prompter_, surface_, module_, random_};
-    std::mt19937_64 rng_;
-    TableInvariants invariants_;
-    std::vector<std::string> faults_;
-    std::deque<std::string> trail_;
     bool inBox_ = false;
-    long long nestedEvents_ = 0;
-    long long boxes_ = 0;
-    long long questions_ = 0;
 };
 
 TEST(CoreFuzz, RandomEventsKeepTheTableConsistent)
 {
     const FuzzPlan plan = FuzzPlan::FromEnvironment(1'000'000, 2'000);
-    long long events = 0;
-    long long nested = 0;
-    long long boxes = 0;
-    long long questions = 0;
-    long long won = 0;
-    long long blocked = 0;
+    FuzzTotals totals;
     for (long long sequence = 0; sequence < plan.sequences; ++sequence) {
         const std::uint64_t seed = plan.firstSeed + static_cast<std::uint64_t>(sequence);
         CoreFuzzer fuzzer(seed);
         for (long long event = 0; event < plan.eventsPerSequence; ++event) {
             const std::vector<std::string>& faults = fuzzer.Step();
-            ++events;
-            if (!faults.empty()) {
-                std::string report;
-                for (const std::string& fault : faults)
-                    report += "\n  " + fault;
-                FAIL() << "seed " << seed << ", event " << event << ":" << report << "\nlast events:"
-                       << fuzzer.Trail() << "\n" << plan.ReplayHint(seed);
-            }
+            ++totals.events;
+            if (!faults.empty())
+                FAIL() << FuzzFailure(seed, event, faults, fuzzer, plan.ReplayHint(seed));
         }
-        nested += fuzzer.NestedEvents();
-        boxes += fuzzer.Boxes();
-        questions += fuzzer.Questions();
-        won += fuzzer.Invariants().GamesWon();
-        blocked += fuzzer.Invariants().GamesBlocked();
+        totals.Add(fuzzer);
     }
-    std::cout << "core fuzz: " << events << " random events and " << nested << " more inside boxes, in "
-              << plan.sequences << " sequences from seed " << plan.firstSeed << "; " << boxes << " boxes ("
-              << questions << " tail questions), " << won << " games won, " << blocked << " blocked\n";
+    std::cout << "core fuzz: " << totals.Summary(plan.firstSeed) << "\n";
 }
 
 }  // namespace

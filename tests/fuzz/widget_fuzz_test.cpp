@@ -2,16 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FindScoreWindow.h"
-#include "FixedClock.h"
 #include "FuzzPlan.h"
+#include "FuzzSequence.h"
+#include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
-#include "SeededRandom.h"
-#include "TableInvariants.h"
-#include "TailAnswers.h"
-#include "frmMain.h"
 #include "pic.h"
 #include "PictureBox.h"
-#include "Module1.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -29,35 +25,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <iostream>
-#include <random>
 
 namespace tessarin::testing {
 namespace {
 
 // The main window on the offscreen platform, driven by real mouse and key events drawn from one
 // seed. Boxes are answered from inside their event loops, after events delivered there too.
-class WidgetFuzzer {
+class WidgetFuzzer : public FuzzSequence {
 public:
     explicit WidgetFuzzer(std::uint64_t seed)
-        : clock_(seed % 7 == 0 ? 10 : 12), random_(seed), rng_(seed ^ 0x2545F4914F6CDD1DULL),
+        : FuzzSequence(seed ^ 0x2545F4914F6CDD1DULL), main_(FixedClock(seed % 7 == 0 ? 10 : 12), seed),
           answerer_([this](QWidget* box) { Answer(box); })
     {
         answerer_.Arm();
-        window_ = new frmMain(module_, clock_, random_);
-        window_->show();
+        main_.Build();
+        main_.window->show();
         answerer_.Disarm();
         // Painted once, so that there is something to compare with.
-        if (!QTest::qWaitForWindowExposed(window_.data()))
+        if (!QTest::qWaitForWindowExposed(main_.window.data()))
             faults_.push_back("the main window does not show");
-        Collect(invariants_.Check(window_->Table(), module_));
-    }
-
-    ~WidgetFuzzer()
-    {
-        delete window_.data();
-        delete FindScoreWindow();
+        Check(main_.window->Table(), main_.module);
     }
 
     WidgetFuzzer(const WidgetFuzzer&) = delete;
@@ -70,20 +58,20 @@ public:
         RandomEvent(trail_, false);
         answerer_.Disarm();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (window_.isNull()) {
+        if (main_.window.isNull()) {
             if (!exiting_)
                 faults_.push_back("the main window is gone");
             return faults_;
         }
         if (exiting_)
             faults_.push_back("the main window did not close");
-        const GameTable& table = window_->Table();
-        Collect(invariants_.Check(table, module_));
+        const GameTable& table = main_.window->Table();
+        Check(table, main_.module);
         if (QApplication::activeModalWidget() != nullptr)
             faults_.push_back("a box is still open after the event");
-        if (window_->Timer1->isActive() != table.TimerEnabled())
+        if (main_.window->Timer1->isActive() != table.TimerEnabled())
             faults_.push_back("Timer1 runs while the table says otherwise");
-        if (!table.State().GameOn && window_->cmdPass->isEnabled())
+        if (!table.State().GameOn && main_.window->cmdPass->isEnabled())
             faults_.push_back("\"Pass\" is enabled after the game ended");
         int scoreWindows = 0;
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -91,7 +79,7 @@ public:
         if (scoreWindows > 1)
             faults_.push_back(std::to_string(scoreWindows) + " score windows");
         if (question_)
-            CheckQuestion();
+            CheckAnswer(answer_);
         if (index % 64 == 0)
             CheckPixels();
         if (index % 32 == 0)
@@ -99,47 +87,16 @@ public:
         return faults_;
     }
 
-    std::string Trail() const
-    {
-        std::string text;
-        for (const std::string& event : trail_)
-            text += "\n  " + event;
-        return text;
-    }
-
     // The main window closed: the sequence is over.
-    bool Closed() const { return window_.isNull(); }
-    long long Boxes() const { return answerer_.Answered(); }
-    long long NestedEvents() const { return nestedEvents_; }
-    long long Questions() const { return questions_; }
-    const TableInvariants& Invariants() const { return invariants_; }
+    bool Closed() const { return main_.window.isNull(); }
 
 private:
-    template <typename T> const T& Pick(const std::vector<T>& items)
-    {
-        return items.at(std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng_));
-    }
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
-    void Collect(std::vector<std::string> faults)
-    {
-        for (std::string& fault : faults)
-            faults_.push_back(std::move(fault));
-    }
-
-    static void Note(std::deque<std::string>& trail, std::string event)
-    {
-        trail.push_back(std::move(event));
-        if (trail.size() > 16)
-            trail.pop_front();
-    }
-
     // Widget pixels of the field: a card's edge, inside or just beside it, or anywhere.
     QPoint OnSomeCard()
     {
-        const std::vector<CardEntry>& cards = window_->Table().Board().Cards();
+        const std::vector<CardEntry>& cards = main_.window->Table().Board().Cards();
         if (cards.empty() || Below(8) == 0)
-            return QPoint(Below(window_->PicField->width()), Below(window_->PicField->height()));
+            return QPoint(Below(main_.window->PicField->width()), Below(main_.window->PicField->height()));
         const CardEntry& card = Pick(cards);
         const int x1 = static_cast<int>(card.X1) + PictureBox::BorderWidth;
         const int y1 = static_cast<int>(card.Y1) + PictureBox::BorderWidth;
@@ -155,12 +112,7 @@ private:
 
     QPoint OnOwnCard()
     {
-        std::vector<CardEntry> own;
-        for (const CardEntry& card : window_->Table().Board().Cards()) {
-            const Card values = card.Drawn();
-            if (window_->Table().Model().OwnsCard(Player::Human, {values.Left, values.Right}))
-                own.push_back(card);
-        }
+        const std::vector<CardEntry> own = HumanCards(main_.window->Table());
         if (own.empty())
             return OnSomeCard();
         const CardEntry& card = Pick(own);
@@ -185,19 +137,19 @@ private:
     void Tick(bool stale)
     {
         // A tick as the timer delivers it; a stale one also when the timer is off.
-        if (stale || window_->Timer1->isActive())
-            QMetaObject::invokeMethod(window_->Timer1, "timeout");
+        if (stale || main_.window->Timer1->isActive())
+            QMetaObject::invokeMethod(main_.window->Timer1, "timeout");
     }
 
     void Activate()
     {
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_);
+        main_.window->activateWindow();
+        QApplication::setActiveWindow(main_.window);
     }
 
-    void RandomEvent(std::deque<std::string>& trail, bool inBox)
+    void RandomEvent(Trail& trail, bool inBox)
     {
-        QWidget* field = window_->PicField;
+        QWidget* field = main_.window->PicField;
         const int roll = Below(1000);
         if (roll < 300) {
             Note(trail, "tick");
@@ -232,40 +184,40 @@ private:
             QTest::mouseClick(field, Qt::MiddleButton, {}, p);
         } else if (roll < 880) {
             Note(trail, "click Pass");
-            QTest::mouseClick(window_->cmdPass, Qt::LeftButton);
+            QTest::mouseClick(main_.window->cmdPass, Qt::LeftButton);
         } else if (roll < 895) {
             Note(trail, "F2");
             if (inBox) {
-                window_->mnNew->trigger();
+                main_.window->mnNew->trigger();
             } else {
                 Activate();
-                QTest::keyClick(window_, Qt::Key_F2);
+                QTest::keyClick(main_.window, Qt::Key_F2);
             }
         } else if (roll < 920) {
             static const std::vector<Qt::Key> keys{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab,
                                                    Qt::Key_1,      Qt::Key_2,      Qt::Key_Up,    Qt::Key_F10};
             const Qt::Key key = Pick(keys);
             Note(trail, "key " + std::to_string(key));
-            QTest::keyClick(window_, key, Modifiers());
+            QTest::keyClick(main_.window, key, Modifiers());
         } else if (roll < 950) {
             Note(trail, "Score menu");
             if (inBox)
-                window_->mnScore->trigger();
+                main_.window->mnScore->trigger();
             else
-                QTest::mouseClick(window_->menuBar(), Qt::LeftButton, {},
-                                  window_->menuBar()->actionGeometry(window_->mnScore).center());
+                QTest::mouseClick(main_.window->menuBar(), Qt::LeftButton, {},
+                                  main_.window->menuBar()->actionGeometry(main_.window->mnScore).center());
         } else if (roll < 955 && !inBox) {
             Note(trail, "Game menu, New");
-            GameMenu(window_->mnNew);
+            GameMenu(main_.window->mnNew);
         } else if (roll < 957 && !inBox) {
             // The end of the sequence: the window closes, maybe with the score window open.
             Note(trail, "Game menu, Exit");
             exiting_ = true;
-            GameMenu(window_->mnExit);
+            GameMenu(main_.window->mnExit);
         } else if (roll < 958 && !inBox) {
             Note(trail, "close the main window");
             exiting_ = true;
-            window_->close();
+            main_.window->close();
         } else if (roll < 985) {
             Note(trail, "close the score window");
             if (frmScore* score = FindScoreWindow())
@@ -278,7 +230,7 @@ private:
 
     void GameMenu(QAction* item)
     {
-        QMenuBar* bar = window_->menuBar();
+        QMenuBar* bar = main_.window->menuBar();
         QAction* game = bar->actions().constFirst();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
         QMenu* menu = game->menu();
@@ -290,21 +242,10 @@ private:
 
     void Answer(QWidget* box)
     {
+        ++boxes_;
         // The notice comes while the main window is still being built.
-        if (!window_.isNull() && Below(5) < 2) {
-            const std::string before = TableInvariants::Fingerprint(window_->Table(), module_);
-            std::deque<std::string> nested;
-            for (int count = 1 + Below(3); count > 0; --count) {
-                RandomEvent(nested, true);
-                ++nestedEvents_;
-            }
-            if (TableInvariants::Fingerprint(window_->Table(), module_) != before) {
-                std::string events;
-                for (const std::string& event : nested)
-                    events += " [" + event + "]";
-                faults_.push_back("events inside a box changed the game:" + events);
-            }
-        }
+        if (!main_.window.isNull() && Below(5) < 2)
+            EventsInBox(main_.window->Table(), main_.module, [this](Trail& nested) { RandomEvent(nested, true); });
         if (auto* notice = qobject_cast<pic*>(box)) {
             QTest::mouseClick(notice->Command1, Qt::LeftButton);
         } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
@@ -350,18 +291,10 @@ private:
         }
     }
 
-    void CheckQuestion()
-    {
-        const int end = invariants_.JoinedEnd();
-        if (end != 3 && end != (answer_.left ? 1 : 2))
-            faults_.push_back("the answer \"" + answer_.text.substr(0, 20) + "\" put the card on end " +
-                              std::to_string(end));
-    }
-
     // Cards are drawn aliased: the field holds its ground, white and red, and nothing else.
     void CheckPixels()
     {
-        const QImage& image = window_->PicField->Image();
+        const QImage& image = main_.window->PicField->Image();
         for (int y = 0; y < image.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
@@ -382,11 +315,11 @@ private:
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         const QImage shown =
-            window_->screen()->grabWindow(window_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const qreal ratio = window_->devicePixelRatioF();
-        const QRect inner = window_->PicField->DrawingRect();
-        const QPoint corner = (QPointF(window_->PicField->mapTo(window_, inner.topLeft())) * ratio).toPoint();
-        const QImage& drawn = window_->PicField->Image();
+            main_.window->screen()->grabWindow(main_.window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = main_.window->devicePixelRatioF();
+        const QRect inner = main_.window->PicField->DrawingRect();
+        const QPoint corner = (QPointF(main_.window->PicField->mapTo(main_.window, inner.topLeft())) * ratio).toPoint();
+        const QImage& drawn = main_.window->PicField->Image();
         const QRect compared = QRect(corner, drawn.size()).intersected(shown.rect());
         if (compared.width() < drawn.width() / 4 || compared.height() < drawn.height() / 4) {
             faults_.push_back("the window shows only " + std::to_string(compared.width()) + " x " +
@@ -404,58 +337,32 @@ private:
         }
     }
 
-    FixedClock clock_;
-    Module1 module_;
-    SeededRandom random_;
-    std::mt19937_64 rng_;
+    MainWindowFixture main_;
     ModalAnswerer answerer_;
-    QPointer<frmMain> window_;
-    TableInvariants invariants_;
-    std::vector<std::string> faults_;
-    std::deque<std::string> trail_;
     TailAnswer answer_;
     bool question_ = false;
     bool exiting_ = false;
-    long long questions_ = 0;
-    long long nestedEvents_ = 0;
 };
 
 TEST(WidgetFuzz, RandomInputKeepsTheWindowConsistent)
 {
     const FuzzPlan plan = FuzzPlan::FromEnvironment(30'000, 1'000);
-    long long events = 0;
-    long long nested = 0;
-    long long boxes = 0;
-    long long questions = 0;
-    long long won = 0;
-    long long blocked = 0;
-    long long sequences = 0;
-    for (; events < plan.totalEvents && !(plan.replaying && sequences == 1); ++sequences) {
-        const std::uint64_t seed = plan.firstSeed + static_cast<std::uint64_t>(sequences);
+    FuzzTotals totals;
+    while (totals.events < plan.totalEvents && !(plan.replaying && totals.sequences == 1)) {
+        const std::uint64_t seed = plan.firstSeed + static_cast<std::uint64_t>(totals.sequences);
         WidgetFuzzer fuzzer(seed);
-        for (long long event = 0; event < plan.eventsPerSequence && events < plan.totalEvents; ++event) {
+        for (long long event = 0; event < plan.eventsPerSequence && totals.events < plan.totalEvents; ++event) {
             const std::vector<std::string>& faults = fuzzer.Step(event);
-            ++events;
-            if (!faults.empty()) {
-                std::string report;
-                for (const std::string& fault : faults)
-                    report += "\n  " + fault;
-                FAIL() << "seed " << seed << ", event " << event << ":" << report << "\nlast events:"
-                       << fuzzer.Trail() << "\n" << plan.ReplayHint(seed);
-            }
+            ++totals.events;
+            if (!faults.empty())
+                FAIL() << FuzzFailure(seed, event, faults, fuzzer, plan.ReplayHint(seed));
             if (fuzzer.Closed())
                 break;
         }
-        nested += fuzzer.NestedEvents();
-        boxes += fuzzer.Boxes();
-        questions += fuzzer.Questions();
-        won += fuzzer.Invariants().GamesWon();
-        blocked += fuzzer.Invariants().GamesBlocked();
+        totals.Add(fuzzer);
     }
-    std::cout << "widget fuzz at device pixel ratio " << qApp->devicePixelRatio() << ": " << events << " random events and " << nested << " more inside boxes, in "
-              << sequences << " sequences from seed " << plan.firstSeed << "; " << boxes << " boxes ("
-              << questions << " tail questions), " << won
-              << " games won, " << blocked << " blocked\n";
+    std::cout << "widget fuzz at device pixel ratio " << qApp->devicePixelRatio() << ": "
+              << totals.Summary(plan.firstSeed) << "\n";
 }
 
 }  // namespace

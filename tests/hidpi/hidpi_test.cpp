@@ -1,17 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FindScoreWindow.h"
-#include "FixedClock.h"
+#include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
-#include "SeededRandom.h"
-#include "frmMain.h"
-#include "PictureBox.h"
-#include "Module1.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,55 +46,31 @@ std::string Describe(const std::vector<ColourRun>& runs)
 }
 
 // The main window at twice the pixel density, on the offscreen platform.
-class HiDpi : public ::testing::Test {
+class HiDpi : public ::testing::Test, protected MainWindowFixture {
 protected:
-    HiDpi() : answerer_([this](QWidget* box) { Answer(box); })
+    HiDpi() : MainWindowFixture(FixedClock{12}, 8)
     {
-        window = new frmMain(module, clock, random);
+        Build();
         window->show();
     }
     void SetUp() override
     {
         ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2, as CTest does";
     }
-    ~HiDpi() override
-    {
-        delete window.data();
-        delete FindScoreWindow();
-    }
 
     // Right-presses at a widget point of the field; the values the box shows, or "" for none.
     // The button comes up over empty ground, so that no card is played.
     QString ValuesAt(QPoint at)
     {
-        shown.clear();
+        answerer_.said.clear();
         answerer_.Arm();
         QTest::mousePress(window->PicField, Qt::RightButton, {}, at);
         answerer_.Disarm();
         QTest::mouseRelease(window->PicField, Qt::RightButton, {}, OnField(200, 200));
-        return shown;
+        return answerer_.said.empty() ? QString() : answerer_.said.back();
     }
-
-    static QPoint OnField(float x, float y)
-    {
-        return QPoint(static_cast<int>(x) + PictureBox::BorderWidth, static_cast<int>(y) + PictureBox::BorderWidth);
-    }
-
-    Module1 module;
-    FixedClock clock{12};
-    SeededRandom random{8};
-    QPointer<frmMain> window;
-    QString shown;
 
 private:
-    void Answer(QWidget* box)
-    {
-        if (auto* message = qobject_cast<QMessageBox*>(box)) {
-            shown = message->text();
-            message->accept();
-        }
-    }
-
     ModalAnswerer answerer_;
 };
 

@@ -2,16 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FindScoreWindow.h"
-#include "FixedClock.h"
+#include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
-#include "SeededRandom.h"
 #include "AppLifetime.h"
-#include "frmMain.h"
 #include "PictureBox.h"
-#include "Module1.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -33,18 +29,11 @@ QPoint CentreOf(const CardEntry& card)
 // window gathers no children and no top-level windows, and (under LeakSanitizer) leaks nothing.
 TEST(Lifecycle, HundredNewGamesWithTheScoreWindowOpen)
 {
-    Module1 module;
-    FixedClock clock(12);
-    SeededRandom random(3);
-    int boxes = 0;
-    ModalAnswerer answerer([&boxes](QWidget* box) {
-        if (auto* message = qobject_cast<QMessageBox*>(box)) {
-            ++boxes;
-            message->accept();
-        }
-    });
+    MainWindowFixture main(FixedClock{12}, 3);
+    ModalAnswerer answerer;
     answerer.Arm();
-    QPointer<frmMain> window = new frmMain(module, clock, random);
+    main.Build();
+    QPointer<frmMain>& window = main.window;
     window->show();
     window->mnScore->trigger();
     ASSERT_NE(FindScoreWindow(), nullptr);
@@ -61,7 +50,7 @@ TEST(Lifecycle, HundredNewGamesWithTheScoreWindowOpen)
         QTest::mouseClick(window->PicField, Qt::RightButton, {}, CentreOf(cards.back()));
         QMetaObject::invokeMethod(window->Timer1, "timeout");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(boxes, cycle + 1);
+        ASSERT_EQ(answerer.said.size(), static_cast<std::size_t>(cycle + 1));
         ASSERT_NE(window->Table().State().LeftTail, EmptyChain) << "the human's card was not played";
         if (cycle == 0) {
             children = window->findChildren<QObject*>().size();
@@ -71,8 +60,6 @@ TEST(Lifecycle, HundredNewGamesWithTheScoreWindowOpen)
         ASSERT_EQ(QApplication::topLevelWidgets().size(), windows) << "cycle " << cycle;
     }
     answerer.Disarm();
-    delete window.data();
-    delete FindScoreWindow();
 }
 
 enum class Step { OpenScore, CloseScore, ExitMenu, CloseMain };
@@ -93,11 +80,10 @@ class ClosingOrder : public ::testing::TestWithParam<Order> {};
 
 TEST_P(ClosingOrder, EndsWithTheLastWindow)
 {
-    Module1 module;
-    FixedClock clock(12);
-    SeededRandom random(5);
+    MainWindowFixture main(FixedClock{12}, 5);
     AppLifetime lifetime;
-    QPointer<frmMain> window = new frmMain(module, clock, random);
+    main.Build();
+    QPointer<frmMain>& window = main.window;
     window->show();
 
     const std::vector<Step>& steps = GetParam().steps;

@@ -9,7 +9,7 @@
 #   notice_e2e.sh PATH_TO_TESSARIN
 set -euo pipefail
 program="$1"
-source "$(dirname "$(realpath "$0")")/../../scripts/lib/xserver.sh"
+source "$(dirname "$(realpath "$0")")/../../scripts/lib/session.sh"
 
 for tool in Xvfb xdotool xprop import convert; do
   if ! command -v "$tool" >/dev/null; then
@@ -21,17 +21,7 @@ done
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-work="$(mktemp -d)"
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$app_pid" ]] && wait "$app_pid" 2>/dev/null || true
-  xserver_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-xserver_start
+session_start
 echo "X display $DISPLAY"
 
 fail() {
@@ -40,21 +30,11 @@ fail() {
   exit 1
 }
 
-# "ID X Y W H" for each visible window of the program, with its name on the next field.
-windows() {
-  local id
-  for id in $(xdotool search --onlyvisible --classname tessarin 2>/dev/null); do
-    local x y w h
-    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | sed 's/^WIDTH/w/;s/^HEIGHT/h/;s/^X/x/;s/^Y/y/')"
-    echo "$id $x $y $w $h $(xdotool getwindowname "$id" 2>/dev/null)"
-  done
-}
-
 # Waits until a visible window of that width and height shows; prints its line.
 wait_for_window() {
   local width="$1" height_min="$2" height_max="$3" line
   for _ in $(seq 600); do
-    line="$(windows | awk -v w="$width" -v lo="$height_min" -v hi="$height_max" '$4 == w && $5 >= lo && $5 <= hi' | head -n1)"
+    line="$(program_windows | awk -v w="$width" -v lo="$height_min" -v hi="$height_max" '$4 == w && $5 >= lo && $5 <= hi' | head -n1)"
     if [[ -n "$line" ]]; then
       echo "$line"
       return 0
@@ -85,7 +65,7 @@ start_on_day 10
 notice="$(wait_for_window 1001 275 275)" || fail "no 1001 x 275 notice window appeared"
 read -r id x y w h _ <<<"$notice"
 echo "notice: window $id at $x,$y, $w x $h"
-windows | awk '$4 == 886' | grep -q . && fail "the main window showed while the notice was open"
+program_windows | awk '$4 == 886' | grep -q . && fail "the main window showed while the notice was open"
 # Centred on the 1280 x 1024 screen by the program itself: there is no window manager.
 (( x >= 139 && x <= 140 && y >= 374 && y <= 375 )) || fail "notice not centred: at $x,$y"
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "notice does not skip the task bar"
@@ -114,7 +94,7 @@ main="$(wait_for_window 886 "$main_window_min" "$main_window_max")" || fail "no 
 read -r id x y w h name <<<"$main"
 echo "main: window $id at $x,$y, $w x $h, \"$name\""
 [[ "$name" == "Tessarin" ]] || fail "main window is named \"$name\""
-windows | awk '$4 == 1001 && $5 == 275' | grep -q . && fail "the notice stayed open"
+program_windows | awk '$4 == 1001 && $5 == 275' | grep -q . && fail "the notice stayed open"
 # A game is dealt: the red of the cards shows on the field.
 import -window "$id" "$work/main.png"
 red="$(convert "$work/main.png" -fuzz 10% -fill black +opaque red -fill white -opaque red -format '%[fx:mean]' info:)"
@@ -125,7 +105,7 @@ echo "== started on the 11th"
 start_on_day 11
 main="$(wait_for_window 886 "$main_window_min" "$main_window_max")" || fail "no main window on the 11th"
 echo "main: $main"
-windows | awk '$4 == 1001 && $5 == 275' | grep -q . && fail "a notice showed on the 11th"
+program_windows | awk '$4 == 1001 && $5 == 275' | grep -q . && fail "a notice showed on the 11th"
 stop_program
 
 echo "notice_e2e: 2 passed, 0 failed"

@@ -5,9 +5,25 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPointer>
 
 namespace tessarin::testing {
+
+ModalAnswerer::ModalAnswerer(QString tail)
+    : ModalAnswerer([this, tail = std::move(tail)](QWidget* box) {
+          if (auto* message = qobject_cast<QMessageBox*>(box)) {
+              said.push_back(message->text());
+              message->accept();
+          } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
+              said.push_back(input->windowTitle());
+              input->setTextValue(tail);
+              input->accept();
+          }
+      })
+{
+}
 
 ModalAnswerer::ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
 {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -18,11 +20,16 @@ namespace tessarin::testing {
 class ModalAnswerer final : public QObject {
     Q_OBJECT
 public:
+    // The plain answer: accepts every message box and answers the tail question with `tail`,
+    // keeping in `said` each message's text and each question's title.
+    explicit ModalAnswerer(QString tail = QStringLiteral("1"));
     explicit ModalAnswerer(std::function<void(QWidget*)> answer);
 
     void Arm() { timer_.start(); }
     void Disarm() { timer_.stop(); }
     long long Answered() const { return answered_; }
+
+    std::vector<QString> said;
 
 private:
     void Look();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DealQueue.h"
+#include "GameEventLog.h"
 #include "RecordingSurface.h"
 #include "ScriptedView.h"
 #include "SeededRandom.h"
@@ -16,9 +17,12 @@
 
 namespace tessarin::testing {
 
-// A game table on a 869 x 501 recording field with a scripted window and boxes.
+// A game table on a 869 x 501 recording field with a scripted window and boxes; `told` hears
+// what its model tells.
 class TableTest : public ::testing::Test {
 protected:
+    TableTest() { table.Model().Subscribe(told); }
+
     // Makes the next deal put exactly these cards in these slots.
     void QueueDeal(const HandNames& hands) { testing::QueueDeal(random, hands); }
 
@@ -77,6 +81,8 @@ protected:
     ScriptedView view{prompter};
     Module1 module;
     SeededRandom random{7};
+    // Outlives the table, whose model it listens to.
+    GameEventLog told;
     GameTable table{view, prompter, surface, module, random};
 };
 

@@ -9,6 +9,7 @@
 #include "Surface.h"
 #include "Module1.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <sstream>
@@ -210,30 +211,27 @@ void TableInvariants::CheckRecord(const GameTable& table, const Module1& module,
     if (!firstCheck && ended != recorded)
         faults.push_back(ended ? "a game ended without being recorded" : "a game was recorded while none ended");
 
+    // The scores themselves come from tables worked out by hand in the unit tests; here only
+    // what holds for every game: the winner alone scores 0, everyone else the pips left in hand
+    // (a hand of no pips, the 0-0 alone, scores something all the same), and the next game is
+    // led by the winner or, after a block, by a lowest score.
     if (recorded) {
         const int game = lastGameNo_;
         int winner = 0;
         int winners = 0;
         int zeros = 0;
-        int leader = 0;
-        int best = 100;
+        int lowest = 100;
         for (int player = 1; player <= 4; ++player) {
             const int pips = PipsInHand(state, player);
-            const bool won = !HoldsCards(state, player);
             const int score = module.Score(player, game);
             zeros += score == 0 ? 1 : 0;
-            if (won) {
+            lowest = std::min(lowest, score);
+            if (!HoldsCards(state, player)) {
                 winner = player;
                 ++winners;
-                continue;
-            }
-            const int expected = pips == 0 ? 25 : pips;
-            if (score != expected)
+            } else if (pips == 0 ? score == 0 : score != pips) {
                 faults.push_back("player " + std::to_string(player) + " scored " + std::to_string(score) + " in game " +
                                  std::to_string(game) + ", holding " + std::to_string(pips) + " pips");
-            if (score < best) {
-                best = score;
-                leader = player;
             }
         }
         if (winners > 1)
@@ -242,7 +240,9 @@ void TableInvariants::CheckRecord(const GameTable& table, const Module1& module,
             ++gamesWon_;
             if (zeros != 1 || module.Score(winner, game) != 0)
                 faults.push_back("a won game's column has " + std::to_string(zeros) + " zeros");
-            leader = winner;
+            if (Seat(state.Turn) != winner)
+                faults.push_back("player " + std::to_string(Seat(state.Turn)) + " is to lead the next game, not the winner " +
+                                 std::to_string(winner));
         } else {
             ++gamesBlocked_;
             blocked_ = true;
@@ -255,8 +255,12 @@ void TableInvariants::CheckRecord(const GameTable& table, const Module1& module,
             for (const bool canMove : state.CanMoveFlags)
                 if (canMove)
                     faults.push_back("a game was blocked while a player could still move");
+            if (module.Score(Seat(state.Turn), game) != lowest)
+                faults.push_back("player " + std::to_string(Seat(state.Turn)) + " is to lead the next game with " +
+                                 std::to_string(module.Score(Seat(state.Turn), game)) + ", not a lowest score of " +
+                                 std::to_string(lowest));
         }
-        leader_ = leader;
+        leader_ = Seat(state.Turn);
     }
     if (state.GameOn)
         leader_ = 0;

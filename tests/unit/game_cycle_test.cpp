@@ -108,8 +108,12 @@ TEST_F(CycleTest, AComputerPlayingItsLastCardWinsAndLeadsTheNextGame)
     SetTails(2, 6);
     KeepOnly(3, {1});  // 2-3
     state().Turn = Player::Computer2;
+    told.events.clear();
     table.Timer1_Timer();
     EXPECT_THAT(prompter.messages, ElementsAre("Computer2 won"));
+    // Left in hand: the human 0+1+...+6 pips, Computer1 31, Computer3 69.
+    EXPECT_THAT(told.events, ElementsAre("Played Computer2 2:3 left 3:2", "Tails 3 6", "Ended Computer2",
+                                         "Recorded 1: 21 31 0 69"));
     EXPECT_EQ(state().Turn, Player::Computer2);
     EXPECT_FALSE(view.timerEnabled);
     EXPECT_EQ(module.Score(3, 1), 0);
@@ -123,6 +127,7 @@ TEST_F(CycleTest, ABlockIsFoundWhenTheLastComputerPasses)
 {
     SetTails(0, 0);
     KeepOnly(1, {7});  // 0-6; the human passes
+    told.events.clear();
     table.cmdPass_Click();
     table.Timer1_Timer();  // Computer1 has no 0
     table.Timer1_Timer();
@@ -131,6 +136,10 @@ TEST_F(CycleTest, ABlockIsFoundWhenTheLastComputerPasses)
     EXPECT_THAT(prompter.messages, ElementsAre("No one can move"));
     EXPECT_EQ(state().Turn, Player::Human);  // 6 pips is the lowest hand
     EXPECT_FALSE(state().GameOn);
+    EXPECT_THAT(told.events,
+                ElementsAre("Passed Human", "Turn Computer1", "CouldNotMove Computer1", "Turn Computer2",
+                            "CouldNotMove Computer2", "Turn Computer3", "CouldNotMove Computer3", "Ended blocked",
+                            "Turn Human", "Recorded 1: 6 31 47 69"));
 }
 
 TEST_F(CycleTest, APassThatCompletesABlockIsFoundOnTheNextComputersTurn)

@@ -8,6 +8,8 @@
 namespace tessarin::testing {
 namespace {
 
+using ::testing::ElementsAre;
+
 class EndTest : public TableTest {
 protected:
     void SetUp() override { StartWith(StandardHands); }
@@ -25,8 +27,10 @@ TEST_F(EndTest, WinnerScoresZeroOthersTheirPipsAndAnEmptyZeroCardCountsTwentyFiv
     KeepOnly(4, {1, 4});  // 3-6, 4-6
     state().Hand(Player::Computer2, 1) = {0, 0, true};
     KeepOnly(1, {});
+    told.events.clear();
     table.Model().RecordGame(Player::Human);
     EXPECT_EQ(Column(1), (std::array{0, 7, 25, 19}));
+    EXPECT_THAT(told.events, ElementsAre("Recorded 1: 0 7 25 19"));
     EXPECT_EQ(module.GameNo, 2);
     EXPECT_EQ(view.scoreShown, 1);
 }

@@ -119,7 +119,9 @@ TEST_F(HumanTest, CardsThatAreNotTheHumansInHandAreRefused)
 TEST_F(HumanTest, PlacingACardHandsTheTurnToComputer1BeforeAnyTick)
 {
     view.passEnabled = true;
+    told.events.clear();
     table.cCard_Click(0, 5);
+    EXPECT_THAT(told.events, ElementsAre("Played Human 0:5 left 0:5", "Tails 0 5", "Turn Computer1"));
     EXPECT_EQ(state().LeftTail, 0);
     EXPECT_EQ(state().RightTail, 5);
     EXPECT_FALSE(state().Hand(Player::Human, 6).InHand);
@@ -134,7 +136,9 @@ TEST_F(HumanTest, ACardThatFitsNowhereLeavesTheHumanToMove)
     table.cCard_Click(0, 0);  // tails 0 and 0
     state().Turn = Player::Human;
     state().Hand(Player::Human, 2) = {5, 6, true};
+    told.events.clear();
     table.cCard_Click(5, 6);
+    EXPECT_THAT(told.events, ElementsAre("CouldNotMove Human"));
     EXPECT_FALSE(state().CanMove(Player::Human));
     EXPECT_EQ(state().Turn, Player::Human);
     EXPECT_THAT(prompter.messages, IsEmpty());

@@ -128,7 +128,8 @@ TEST_F(AccessibleTest, TheFieldIsAGroupingOfFiveListsThatNameTheDealtCards)
 // description says it fits is brought to the focus and played; "P" when none fits.
 TEST_F(AccessibleTest, TheChainAndTheDescriptionsFollowEveryMoveOfAWholeGame)
 {
-    BoxCloser closer;
+    ModalAnswerer answerer;
+    answerer.Arm();
     int moves = 0;
     for (int tick = 0; tick < 400 && state().GameOn; ++tick) {
         Tick();
@@ -211,7 +212,8 @@ TEST_F(AccessibleTest, FocusEventsFollowTheKeysAndAPlayTellsWhatChanged)
 TEST_F(AccessibleTest, FlippedCardsAreRenamed)
 {
     Listen();
-    BoxCloser closer;
+    ModalAnswerer answerer;
+    answerer.Arm();
     window->Table().Model().EndGame(std::nullopt);
     window->Table().MoveFocus(FocusMove::First);
     EXPECT_EQ(Recorded().size(), 21U);

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FieldPlaces.h"
 #include "FieldWindow.h"
 
 #include <QPushButton>
@@ -11,10 +12,11 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// The human's slots stand at x = 277 + 45 (slot - 1), y = 391, 40 x 100, on the 869 x 501 field.
+// The pixels of the human's standing card in a slot, its outline included, on the field.
 QRect CardPixels(int slot)
 {
-    return QRect(277 + 45 * (slot - 1), 391, 41, 101);
+    const CardPlace& place = HandPlaces.at(0).at(static_cast<std::size_t>(slot - 1));
+    return QRect(static_cast<int>(place.x), static_cast<int>(place.y), 41, 101);
 }
 
 class KeyboardTest : public FieldWindowTest {
@@ -45,7 +47,7 @@ protected:
     int CentreCard() const
     {
         const CardEntry& last = window->Table().Board().Cards().back();
-        return last.X1 == 384.5F && last.Y1 == 230.5F ? last.Value : -1;
+        return last.X1 == FirstChainPlace.x && last.Y1 == FirstChainPlace.y ? last.Value : -1;
     }
 };
 
@@ -122,30 +124,28 @@ TEST_F(KeyboardTest, PPassesOnlyWhilePassIsEnabled)
 TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyShowTheFocusedCardsValuesAndNoKeyActsUnderABox)
 {
     {
-        BoxCloser closer;
+        ModalAnswerer answerer;
+        answerer.Arm();
         Key(Qt::Key_Right);
         Key(Qt::Key_F10, Qt::ShiftModifier);
         Key(Qt::Key_End);
         Key(Qt::Key_Menu);
-        EXPECT_THAT(closer.said, ElementsAre("0:6", "5:5"));
+        EXPECT_THAT(answerer.said, ElementsAre("0:6", "5:5"));
     }
 
     // Keys that reach the field while a box is open do nothing.
     QString said;
-    QTimer inside;
-    inside.setInterval(0);
-    QObject::connect(&inside, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        inside.stop();
+    ModalAnswerer inside([&](QWidget* box) {
         QTest::keyClick(window->PicField, Qt::Key_Return);
         QTest::keyClick(window->PicField, Qt::Key_Menu);
-        said = box->text();
-        box->accept();
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            said = message->text();
+            message->accept();
+        }
     });
-    inside.start();
+    inside.Arm();
     Key(Qt::Key_F10, Qt::ShiftModifier);
+    inside.Disarm();
     EXPECT_EQ(said, "5:5");
     EXPECT_EQ(state().LeftTail, EmptyChain);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -153,14 +153,15 @@ TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyShowTheFocusedCardsValuesAndNoKeyActsU
 
 TEST_F(KeyboardTest, WithNoCardInHandTheKeysDoNothing)
 {
-    BoxCloser closer;
+    ModalAnswerer answerer;
+    answerer.Arm();
     for (int slot = 1; slot <= 7; ++slot) {
         const HandSlot card = state().Hand(Player::Human, slot);
         table().Model().TakeCard(Player::Human, {card.Left, card.Right});
     }
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Space, Qt::Key_Menu})
         Key(key);
-    EXPECT_TRUE(closer.said.empty());
+    EXPECT_TRUE(answerer.said.empty());
     EXPECT_EQ(state().LeftTail, EmptyChain);
     EXPECT_EQ(Differences(), QRect());
 }

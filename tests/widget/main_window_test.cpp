@@ -2,66 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FindScoreWindow.h"
-#include "FixedClock.h"
-#include "SeededRandom.h"
-#include "frmMain.h"
-#include "PictureBox.h"
-#include "Module1.h"
+#include "MainWindowFixture.h"
+#include "ModalAnswerer.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace tessarin::testing {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected MainWindowFixture {
 protected:
-    MainWindowTest() : window(new frmMain(module, clock, random)) {}
-    ~MainWindowTest() override
-    {
-        delete window.data();
-        delete FindScoreWindow();
-    }
-
-    void Show()
-    {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    // Field pixels to widget pixels of the picture box.
-    static QPoint OnField(float x, float y)
-    {
-        return QPoint(static_cast<int>(x) + PictureBox::BorderWidth, static_cast<int>(y) + PictureBox::BorderWidth);
-    }
-
-    // Closes the next modal box from inside its event loop and returns its text.
-    QString AnswerNextBox()
-    {
-        auto text = std::make_shared<QString>();
-        QTimer::singleShot(0, [text] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                *text = box->windowTitle() + "|" + box->text() + "|" + QString::number(box->icon());
-                box->accept();
-            }
-        });
-        pendingText = text;
-        return {};
-    }
-
-    Module1 module;
-    FixedClock clock{11};
-    SeededRandom random{11};
-    QPointer<frmMain> window;
-    std::shared_ptr<QString> pendingText;
+    MainWindowTest() : MainWindowFixture(FixedClock{11}, 11) { Build(); }
 };
 
 TEST_F(MainWindowTest, LaysOutTheWindowAsDesigned)
@@ -140,9 +98,17 @@ TEST_F(MainWindowTest, RightButtonShowsTheCardsValuesInAPlainBox)
 {
     Show();
     const HandSlot card = window->Table().State().Hand(Player::Computer1, 3);
-    AnswerNextBox();
+    QString shown;
+    ModalAnswerer answerer([&shown](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            shown = message->windowTitle() + "|" + message->text() + "|" + QString::number(message->icon());
+            message->accept();
+        }
+    });
+    answerer.Arm();
     QTest::mousePress(window->PicField, Qt::RightButton, {}, OnField(759 + 50, 183 + 20));
-    EXPECT_EQ(*pendingText, QString("Tessarin|%1:%2|0").arg(card.Left).arg(card.Right));
+    EXPECT_EQ(shown, QString("Tessarin|%1:%2|0").arg(card.Left).arg(card.Right));
+    EXPECT_EQ(answerer.Answered(), 1);
     EXPECT_FALSE(window->Table().ModalOpen());
 }
 
