@@ -7,6 +7,12 @@
 #include <cstdio>
 
 namespace tessarin {
+namespace {
+
+// Below about a thousandth the main window is smaller than a pixel and never maps.
+constexpr double SmallestScaleFactor = 0.01;
+
+}  // namespace
 
 std::optional<QString> UnusableScaleFactor(const std::optional<QByteArray>& value)
 {
@@ -14,9 +20,9 @@ std::optional<QString> UnusableScaleFactor(const std::optional<QByteArray>& valu
         return std::nullopt;
     bool number = false;
     const double factor = value->toDouble(&number);
-    if (!number || (std::isfinite(factor) && factor > 0))
+    if (!number || (std::isfinite(factor) && factor >= SmallestScaleFactor))
         return std::nullopt;
-    return QStringLiteral("tessarin: QT_SCALE_FACTOR is '%1'; it must be a number above 0.\n")
+    return QStringLiteral("tessarin: QT_SCALE_FACTOR is '%1'; it must be a number of 0.01 or more.\n")
         .arg(QString::fromLocal8Bit(*value));
 }
 

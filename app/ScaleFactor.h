@@ -10,8 +10,8 @@
 
 namespace tessarin {
 
-// Qt takes QT_SCALE_FACTOR as any number it reads, zero, negative and not-a-number included,
-// and then shows no window or boxes that never map. Read as Qt reads it, before the application
+// Qt takes QT_SCALE_FACTOR as any number it reads, zero, negative, tiny and not-a-number
+// included, and then shows no window or boxes that never map. Read as Qt reads it, before the application
 // object exists: the one line to end with, or nothing when Qt can use it or ignores it (not set,
 // or not a number Qt reads at all, which leaves the scale at 1).
 std::optional<QString> UnusableScaleFactor(const std::optional<QByteArray>& value);

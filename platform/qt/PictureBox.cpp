@@ -93,10 +93,11 @@ QImage& PictureBox::Backing()
 
 void PictureBox::TooLarge(QSize wanted)
 {
-    if (!toldTooLarge_)
+    // A picture of no pixels at all is no lack of memory.
+    if (!toldTooLarge_ && !wanted.isEmpty())
         std::fprintf(stderr, "tessarin: the field's picture of %d x %d pixels is too large for memory; the field "
                              "stays empty.\n", wanted.width(), wanted.height());
-    toldTooLarge_ = true;
+    toldTooLarge_ = toldTooLarge_ || !wanted.isEmpty();
     unallocated_ = wanted;
     image_ = QImage();
 }

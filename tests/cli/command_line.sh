@@ -51,8 +51,8 @@ check 1 err "tessarin: Unexpected argument 'now'." now
 check 1 err "tessarin: Unknown option 'display'." -platform offscreen -display :1
 
 # A scale factor Qt would take and cannot use ends the program before any window, in one line.
-for factor in 0 -2 nan; do
-  QT_SCALE_FACTOR="$factor" check 1 err "tessarin: QT_SCALE_FACTOR is '$factor'; it must be a number above 0." \
+for factor in 0 -2 nan 1e-9; do
+  QT_SCALE_FACTOR="$factor" check 1 err "tessarin: QT_SCALE_FACTOR is '$factor'; it must be a number of 0.01 or more." \
     -platform offscreen
 done
 

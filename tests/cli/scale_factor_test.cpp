@@ -31,10 +31,13 @@ const Case Cases[] = {
     {" 1.5 ", false},
     {"0.25", false},
     {"1e1", false},
+    {"0.01", false},
     // Numbers Qt takes and cannot use.
     {"0", true},
     {"-0", true},
     {"-2", true},
+    {"0.001", true},
+    {"1e-9", true},
     {"nan", true},
     {"inf", true},
     {"-inf", true},
@@ -53,7 +56,7 @@ TEST_P(ScaleFactorTest, RefusesWhatQtCannotUse)
         UnusableScaleFactor(c.value ? std::optional<QByteArray>(*c.value) : std::nullopt);
     ASSERT_EQ(line.has_value(), c.refused);
     if (c.refused) {
-        EXPECT_EQ(*line, QStringLiteral("tessarin: QT_SCALE_FACTOR is '%1'; it must be a number above 0.\n")
+        EXPECT_EQ(*line, QStringLiteral("tessarin: QT_SCALE_FACTOR is '%1'; it must be a number of 0.01 or more.\n")
                              .arg(QString::fromLatin1(*c.value)));
     }
 }
