@@ -9,7 +9,8 @@
 namespace tessarin {
 namespace {
 
-// Below about a thousandth the main window is smaller than a pixel and never maps.
+// At a ten-thousandth the main window is under a pixel and never maps; a hundredth keeps well
+// clear of that.
 constexpr double SmallestScaleFactor = 0.01;
 
 }  // namespace
