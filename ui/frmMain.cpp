@@ -7,6 +7,7 @@
 #include "pic.h"
 #include "PictureBox.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -109,6 +110,8 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
 
     resize(886, 545 + menuBar()->sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
+
+    destroyWatch_ = std::make_unique<WindowDestroyWatch>(*this, [this] { WindowLost(); });
 
     ShowNoticeIfDue(clock);
     table_.Startup();
@@ -216,6 +219,32 @@ bool frmMain::FieldKeyPress(const QKeyEvent& key)
     case FieldAction::None: break;
     }
     return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (table_.ModalOpen()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void frmMain::WindowLost()
+{
+    prompter_.EndAll();
+    CloseOnceNoBoxIsOpen();
+}
+
+void frmMain::CloseOnceNoBoxIsOpen()
+{
+    // A cancelled box's loop may still be unwinding when this runs.
+    QTimer::singleShot(0, this, [this] {
+        if (table_.ModalOpen())
+            CloseOnceNoBoxIsOpen();
+        else
+            close();
+    });
 }
 
 void frmMain::mnScore_Click()

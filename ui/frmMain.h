@@ -8,10 +8,14 @@
 #include "GameView.h"
 #include "QtPrompter.h"
 #include "ScoreWindowHolder.h"
+#include "WindowDestroyWatch.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -49,6 +53,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Refused while a box is open, as New is: the box lives on the stack of a handler that still
+    // runs, and this window owns it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowTurn(Player player) override;
@@ -64,11 +71,16 @@ private:
     bool FieldKeyPress(const QKeyEvent& key);
     // The pixels of the focused card's outline; empty without one.
     QRect FocusedCardOutline() const;
+    // The native window was destroyed by another program: its boxes are cancelled, and the window
+    // closes as its close button would once their handlers have returned.
+    void WindowLost();
+    void CloseOnceNoBoxIsOpen();
 
     Module1& module_;
     ScoreWindowHolder scoreWindow_;
     QtPrompter prompter_;
     GameTable table_;
+    std::unique_ptr<WindowDestroyWatch> destroyWatch_;
 };
 
 }  // namespace tessarin

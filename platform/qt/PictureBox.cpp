@@ -12,6 +12,7 @@
 #include <qdrawutil.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace tessarin {
 namespace {
@@ -69,8 +70,16 @@ QImage& PictureBox::Backing()
     const QSize logical = DrawingRect().size().expandedTo(QSize(1, 1));
     const QSize wanted(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
     if (image_.size() != wanted || image_.devicePixelRatio() != ratio) {
+        // Tried once for each size: a picture too large for memory stays null, and draws nothing.
+        if (wanted == unallocated_)
+            return image_;
         EndPainting();
         QImage grown(wanted, QImage::Format_RGB32);
+        if (grown.isNull()) {
+            TooLarge(wanted);
+            return image_;
+        }
+        unallocated_ = QSize();
         grown.setDevicePixelRatio(ratio);
         grown.fill(ToQColor(backColor_));
         if (!image_.isNull()) {
@@ -82,24 +91,38 @@ QImage& PictureBox::Backing()
     return image_;
 }
 
+void PictureBox::TooLarge(QSize wanted)
+{
+    // A picture of no pixels at all is no lack of memory.
+    if (!toldTooLarge_ && !wanted.isEmpty())
+        std::fprintf(stderr, "tessarin: the field's picture of %d x %d pixels is too large for memory; the field "
+                             "stays empty.\n", wanted.width(), wanted.height());
+    toldTooLarge_ = toldTooLarge_ || !wanted.isEmpty();
+    unallocated_ = wanted;
+    image_ = QImage();
+}
+
 const QImage& PictureBox::Image()
 {
     EndPainting();
     return Backing();
 }
 
-QPainter& PictureBox::Painter()
+QPainter* PictureBox::Painter()
 {
     if (painter_ && painterSize_ != DrawingRect().size())
         EndPainting();
     if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&Backing());
+        QImage& image = Backing();
+        if (image.isNull())
+            return nullptr;
+        painter_ = std::make_unique<QPainter>(&image);
         // Logical pixels, aliased like the classic toolkit.
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painterSize_ = DrawingRect().size();
         painterUnscaled_ = painter_->deviceTransform().isIdentity();
     }
-    return *painter_;
+    return painter_.get();
 }
 
 void PictureBox::EndPainting()
@@ -198,7 +221,10 @@ Color PictureBox::BackColor() const
 
 void PictureBox::Line(float x1, float y1, float x2, float y2)
 {
-    QPainter& painter = Painter();
+    QPainter* const painting = Painter();
+    if (painting == nullptr)
+        return;
+    QPainter& painter = *painting;
     const bool straight = (x1 == x2) != (y1 == y2);
     const auto covered =
         straight && drawWidth_ == 1 && painterUnscaled_ ? CoveredPixels(x1, y1, x2, y2, 1, image_.rect()) : std::nullopt;
@@ -214,7 +240,10 @@ void PictureBox::Line(float x1, float y1, float x2, float y2)
 
 void PictureBox::FilledBox(float x1, float y1, float x2, float y2, Color color)
 {
-    QPainter& painter = Painter();
+    QPainter* const painting = Painter();
+    if (painting == nullptr)
+        return;
+    QPainter& painter = *painting;
     const bool checked = drawWidth_ >= 1 && drawWidth_ <= 3 && std::abs(x2 - x1) >= 2 && std::abs(y2 - y1) >= 2;
     const auto covered = checked && painterUnscaled_ ? CoveredPixels(x1, y1, x2, y2, drawWidth_, image_.rect()) : std::nullopt;
     if (covered) {
@@ -231,7 +260,10 @@ void PictureBox::FilledBox(float x1, float y1, float x2, float y2, Color color)
 
 void PictureBox::Circle(float cx, float cy, float radius, Color outline)
 {
-    QPainter& painter = Painter();
+    QPainter* const painting = Painter();
+    if (painting == nullptr)
+        return;
+    QPainter& painter = *painting;
     SetPen(outline, drawWidth_, Qt::BevelJoin);
     SetBrush(fillStyle_ == FillStyle::Solid, fillColor_);
     painter.drawEllipse(QPointF(cx, cy), radius, radius);
@@ -242,7 +274,10 @@ void PictureBox::Circle(float cx, float cy, float radius, Color outline)
 void PictureBox::Print(float x, float y, std::string_view text)
 {
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QPainter& painter = Painter();
+    QPainter* const painting = Painter();
+    if (painting == nullptr)
+        return;
+    QPainter& painter = *painting;
     painter.setFont(font());
     SetPen(foreColor_, 1, Qt::BevelJoin);
     const QFontMetricsF metrics(font());
@@ -325,7 +360,9 @@ void PictureBox::paintEvent(QPaintEvent* event)
     const QRect inner = DrawingRect();
     const QRect dirty = event->rect().intersected(inner);
     const QImage& image = Backing();
-    if (!dirty.isEmpty()) {
+    if (image.isNull()) {
+        painter.fillRect(dirty, ToQColor(backColor_));
+    } else if (!dirty.isEmpty()) {
         const qreal ratio = image.devicePixelRatio();
         const QRect local = dirty.translated(-inner.topLeft());
         const QRectF source(local.x() * ratio, local.y() * ratio, local.width() * ratio, local.height() * ratio);

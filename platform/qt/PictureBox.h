@@ -72,8 +72,10 @@ private:
     void Forward(QMouseEvent* event, MouseHandler handler, int buttons);
     QImage& Backing();
     // One painter stays open on the image across drawing calls; anything that reads or replaces
-    // the image ends it first.
-    QPainter& Painter();
+    // the image ends it first. None while the image is too large for memory.
+    QPainter* Painter();
+    // Says once on standard error that an image of this size could not be had.
+    void TooLarge(QSize wanted);
     void EndPainting();
     void SetPen(Color color, int width, Qt::PenJoinStyle join);
     void SetBrush(bool filled, Color color);
@@ -90,6 +92,9 @@ private:
     FillStyle fillStyle_ = FillStyle::Transparent;
     int drawWidth_ = 1;
     QImage image_;
+    // The size of the image last found too large for memory.
+    QSize unallocated_;
+    bool toldTooLarge_ = false;
     std::unique_ptr<QPainter> painter_;
     QSize painterSize_;
     // One logical pixel is one pixel of the image: straight lines and boxes are then filled as

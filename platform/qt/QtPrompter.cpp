@@ -3,6 +3,8 @@
 
 #include "QtPrompter.h"
 
+#include "WindowDestroyWatch.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -26,7 +28,7 @@ void QtPrompter::MsgBox(std::string_view text)
 {
     QMessageBox box(QMessageBox::NoIcon, Caption, FromUtf8(text), QMessageBox::Ok, parent_);
     box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    Run(box);
 }
 
 std::string QtPrompter::InputBox(std::string_view prompt, std::string_view title, std::string_view defaultAnswer)
@@ -35,9 +37,29 @@ std::string QtPrompter::InputBox(std::string_view prompt, std::string_view title
     dialog.setWindowTitle(FromUtf8(title));
     dialog.setLabelText(FromUtf8(prompt));
     dialog.setTextValue(FromUtf8(defaultAnswer));
-    if (dialog.exec() != QDialog::Accepted)
+    if (Run(dialog) != QDialog::Accepted)
         return {};
     return dialog.textValue().toStdString();
+}
+
+void QtPrompter::EndAll()
+{
+    ended_ = true;
+    for (const QPointer<QDialog>& box : open_) {
+        if (box)
+            box->reject();
+    }
+}
+
+int QtPrompter::Run(QDialog& box)
+{
+    if (ended_)
+        return QDialog::Rejected;
+    open_.emplace_back(&box);
+    const WindowDestroyWatch watch(box, [&box] { box.reject(); });
+    const int result = box.exec();
+    open_.pop_back();
+    return result;
 }
 
 }  // namespace tessarin

@@ -50,6 +50,12 @@ check 1 err "tessarin: Unexpected argument 'now'." now
 # done, before any window.
 check 1 err "tessarin: Unknown option 'display'." -platform offscreen -display :1
 
+# A scale factor Qt would take and cannot use ends the program before any window, in one line.
+for factor in 0 -2 nan 1e-9; do
+  QT_SCALE_FACTOR="$factor" check 1 err "tessarin: QT_SCALE_FACTOR is '$factor'; it must be a number of 0.01 or more." \
+    -platform offscreen
+done
+
 # An error is one line, then the usage.
 "$program" --bogus 2>"$work/err" >/dev/null
 [[ "$(sed -n 2p "$work/err")" == "$usage" ]] || { echo "FAIL: --bogus: no usage after the error"; failures=$((failures + 1)); }

@@ -220,4 +220,9 @@ void Desktop::Close(unsigned long window) const
     XFlush(display_);
 }
 
+void Desktop::Destroy(unsigned long window) const
+{
+    Xdotool({QStringLiteral("windowclose"), QString::number(window)});
+}
+
 }  // namespace tessarin::testing

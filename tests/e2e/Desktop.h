@@ -48,6 +48,9 @@ public:
     void Type(const QString& text) const;
     // Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW).
     void Close(unsigned long window) const;
+    // Destroys a window from this client, as `xdotool windowclose` does: no request, the window is
+    // simply gone.
+    void Destroy(unsigned long window) const;
     // Gives a window the keyboard, as a window manager does when its window is chosen or a
     // window above it closes; there is none on this desktop.
     void Focus(unsigned long window) const;

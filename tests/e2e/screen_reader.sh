@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The screen reader's path, end to end: the program in an X server of its own, on a private
 # session bus with the accessibility bus of at-spi2-core, read through AT-SPI by
-# screen_reader.py (python3-pyatspi, the system's Python) while it plays by keys.
-#   screen_reader.sh PROGRAM
+# screen_reader.py (python3-pyatspi, the system's Python) while it plays by keys, or by another
+# script of this folder. A program that ends meanwhile must end with 0.
+#   screen_reader.sh PROGRAM [SCRIPT]
 set -euo pipefail
 program="$(realpath "$1")"
+script="${2:-screen_reader.py}"
 here="$(dirname "$(realpath "$0")")"
 source "$here/../../scripts/lib/xserver.sh"
 
@@ -67,7 +69,16 @@ env $(date_shift_env "$(shift_without_notice)") QT_QPA_PLATFORM=xcb QT_LINUX_ACC
 app_pid=$!
 
 status=0
-/usr/bin/python3 "$here/screen_reader.py" || status=$?
+/usr/bin/python3 "$here/$script" || status=$?
+if ! kill -0 "$app_pid" 2>/dev/null; then
+  app_status=0
+  wait "$app_pid" || app_status=$?
+  app_pid=""
+  if ((app_status != 0)); then
+    echo "FAIL: the program ended with $app_status"
+    status=1
+  fi
+fi
 registry_pid="$(dbus-send --bus="$a11y_address" --print-reply=literal --dest=org.freedesktop.DBus / \
   org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry 2>/dev/null | awk '{print $2}')" || true
 if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log"; then

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ScaleFactor.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tessarin {
+namespace {
+
+// At a ten-thousandth the main window is under a pixel and never maps; a hundredth keeps well
+// clear of that.
+constexpr double SmallestScaleFactor = 0.01;
+
+}  // namespace
+
+std::optional<QString> UnusableScaleFactor(const std::optional<QByteArray>& value)
+{
+    if (!value)
+        return std::nullopt;
+    bool number = false;
+    const double factor = value->toDouble(&number);
+    if (!number || (std::isfinite(factor) && factor >= SmallestScaleFactor))
+        return std::nullopt;
+    return QStringLiteral("tessarin: QT_SCALE_FACTOR is '%1'; it must be a number of 0.01 or more.\n")
+        .arg(QString::fromLocal8Bit(*value));
+}
+
+std::optional<int> RejectUnusableScaleFactor()
+{
+    std::optional<QByteArray> value;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        value = qgetenv("QT_SCALE_FACTOR");
+    const std::optional<QString> problem = UnusableScaleFactor(value);
+    if (!problem)
+        return std::nullopt;
+    std::fputs(problem->toLocal8Bit().constData(), stderr);
+    return 1;
+}
+
+}  // namespace tessarin
