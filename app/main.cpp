@@ -4,6 +4,7 @@
 #include "AppLifetime.h"
 #include "CommandLine.h"
 #include "DeferredAppIcon.h"
+#include "DisplayCheck.h"
 #include "frmMain.h"
 #include "ClockRandom.h"
 #include "SystemClock.h"
@@ -14,6 +15,8 @@
 int main(int argc, char* argv[])
 {
     if (const auto status = tessarin::AnswerCommandLine(argc, argv))
+        return *status;
+    if (const auto status = tessarin::RefuseWithoutDisplay(argc, argv))
         return *status;
     tessarin::SystemClock clock;
     tessarin::ClockRandom random(clock);

@@ -50,6 +50,10 @@ check 1 err "tessarin: Unexpected argument 'now'." now
 # done, before any window.
 check 1 err "tessarin: Unknown option 'display'." -platform offscreen -display :1
 
+# With no display at all: one line, before Qt could abort.
+check 1 err "tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set."
+[[ "$(wc -l <"$work/err")" == 1 ]] || { echo "FAIL: no display: more than one line"; failures=$((failures + 1)); }
+
 # An error is one line, then the usage.
 "$program" --bogus 2>"$work/err" >/dev/null
 [[ "$(sed -n 2p "$work/err")" == "$usage" ]] || { echo "FAIL: --bogus: no usage after the error"; failures=$((failures + 1)); }
