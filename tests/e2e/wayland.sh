@@ -26,8 +26,9 @@ cleanup() {
     [[ -n "$pid" ]] && wait "$pid" 2>/dev/null || true
   done
   xserver_stop
+  # The logs tell why a run failed; a passing one keeps quiet.
   for log in program weston; do
-    if [[ -s "$work/$log.log" ]]; then
+    if [[ "${status:-1}" != 0 && -s "$work/$log.log" ]]; then
       echo "-- $log output"
       tail -n 40 "$work/$log.log"
     fi

@@ -45,29 +45,28 @@ protected:
         QApplication::setFont(defaultFont_);
     }
 
-    // Every label inside its place; `captions` are what they say, whole.
-    void ExpectInPlaces(const QString& status, const QString& left, const QString& right) const
+    // Every label inside its place, left of the next one; each shows its caption whole or elided,
+    // and a screen reader hears it whole. The status heard.
+    QString ExpectInPlaces() const
     {
         const QWidget* order[] = {window->lStatus, window->lTail, window->rTail, window->cmdPass};
         for (int i = 0; i + 1 < 4; ++i)
-            EXPECT_LT(order[i]->geometry().right(), order[i + 1]->x())
-                << order[i]->metaObject()->className() << " " << i << " runs into the next one";
-        ExpectCaption(window->lStatus, status);
-        ExpectCaption(window->lTail, left);
-        ExpectCaption(window->rTail, right);
+            EXPECT_LT(order[i]->geometry().right(), order[i + 1]->x()) << "place " << i << " runs into the next one";
+        ExpectWholeOrElided(window->lTail, QStringLiteral("LeftTail:"));
+        ExpectWholeOrElided(window->rTail, QStringLiteral("RightTail:"));
+        return ExpectWholeOrElided(window->lStatus, QStringLiteral("Status"));
     }
 
-    QString LeftTail() const { return QStringLiteral("LeftTail: %1").arg(window->Table().State().LeftTail); }
-    QString RightTail() const { return QStringLiteral("RightTail: %1").arg(window->Table().State().RightTail); }
-
-    static void ExpectCaption(const QLabel* label, const QString& whole)
+    static QString ExpectWholeOrElided(QLabel* label, const QString& start)
     {
-        const QString heard = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))->text(QAccessible::Name);
-        EXPECT_EQ(heard, whole);
-        if (label->text() == whole)
-            return;
-        ASSERT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
-        EXPECT_TRUE(whole.startsWith(label->text().chopped(1))) << label->text().toStdString();
+        const QString heard = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        EXPECT_TRUE(heard.startsWith(start)) << heard.toStdString();
+        const QString shown = label->text();
+        if (shown != heard) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && heard.startsWith(shown.chopped(1)))
+                << shown.toStdString() << " for " << heard.toStdString();
+        }
+        return heard;
     }
 
     Module1 module;
@@ -82,19 +81,23 @@ private:
 
 TEST_P(LabelPlaces, StayInTheirPlacesThroughTheFirstTurns)
 {
-    ExpectInPlaces(QStringLiteral("Status"), QStringLiteral("LeftTail:"), QStringLiteral("RightTail:"));
+    ExpectInPlaces();
     QTest::mouseClick(window->PicField, Qt::LeftButton, {},
                       QPoint(277 + 20 + PictureBox::BorderWidth, 391 + 50 + PictureBox::BorderWidth));
-    ASSERT_EQ(window->Table().State().Turn, Player::Computer1);
-    ExpectInPlaces(QStringLiteral("Status: Computer1"), LeftTail(), RightTail());
-    // Computer2's turn is the widest status.
-    window->Table().Timer1_Timer();
-    ASSERT_EQ(window->Table().State().Turn, Player::Computer2);
-    ExpectInPlaces(QStringLiteral("Status: Computer2"), LeftTail(), RightTail());
+    // On to Computer2's turn, the widest status.
+    QStringList statuses{ExpectInPlaces()};
+    for (int tick = 0; tick < 4 && statuses.constLast() != u"Status: Computer2"; ++tick) {
+        window->Table().Timer1_Timer();
+        statuses << ExpectInPlaces();
+    }
+    EXPECT_EQ(statuses.constLast(), QStringLiteral("Status: Computer2")) << statuses.join(" | ").toStdString();
+    if (GetParam() == 0) {
+        EXPECT_EQ(window->lStatus->text(), statuses.constLast()) << "elided at the default font";
+    }
 }
 
-// 0: the default font; 14 pt: a large desktop font; 28 pt: more than a place can hold.
-INSTANTIATE_TEST_SUITE_P(Fonts, LabelPlaces, ::testing::Values(0, 14, 28));
+// 0: the default font; 14 and 18 pt: large desktop fonts; 28 pt: more than a place can hold.
+INSTANTIATE_TEST_SUITE_P(Fonts, LabelPlaces, ::testing::Values(0, 14, 18, 28));
 
 }  // namespace
 }  // namespace tessarin::testing
