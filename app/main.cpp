@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "DeferredAppIcon.h"
 #include "ScaleFactor.h"
+#include "DisplayCheck.h"
 #include "frmMain.h"
 #include "ClockRandom.h"
 #include "SystemClock.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     if (const auto status = tessarin::AnswerCommandLine(argc, argv))
         return *status;
     if (const auto status = tessarin::RejectUnusableScaleFactor())
+        return *status;
+    if (const auto status = tessarin::RefuseWithoutDisplay(argc, argv))
         return *status;
     tessarin::SystemClock clock;
     tessarin::ClockRandom random(clock);

@@ -13,7 +13,7 @@ inline const QString NoticePicturePath = QStringLiteral(":/notice/notice.jpg");
 // The 64 x 32 icon picture: a lying card, five pips on each half.
 inline const QString IconPicturePath = QStringLiteral(":/icons/icon.png");
 // The reverse-DNS id of the desktop entry, the metainfo and the themed icon.
-inline const QString AppId = QStringLiteral("io.github.tessarin.Tessarin");
+inline const QString AppId = QStringLiteral("io.github.tessarin.tessarin");
 
 // Registers the compiled-in pictures; safe to call more than once. Call before using the paths.
 void InitAssets();

@@ -26,6 +26,8 @@ test=(
   valgrind fonts-liberation
   # The screen reader's path, through a private session bus and AT-SPI.
   at-spi2-core dbus python3-pyatspi
+  # The game on Wayland, in a Weston of its own.
+  weston qt6-wayland
 )
 
 case "${1:-test}" in

@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Tessarin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds the Debian package and checks it with lintian. The build runs
-# in a temporary copy of the checkout's files (tracked ones, and new ones git does not ignore),
-# so it writes nothing into the checkout but OUTPUT_DIR, which receives the .deb, its debug
-# symbols package, the source package (.dsc, .tar.xz), the .buildinfo and the .changes; lintian
-# reads them all, the packaging files in the source included.
+# Installs what is missing, builds the Debian package and checks it with lintian, which must find
+# nothing to say. The build runs in a temporary copy of the checkout's files (tracked ones, and
+# new ones git does not ignore), so it writes nothing into the checkout but OUTPUT_DIR, which
+# receives the .deb, its debug symbols package, the source package (.dsc, .tar.xz), the
+# .buildinfo and the .changes; lintian reads them all, the packaging files in the source included.
 #   bash scripts/package.sh [--no-install] [OUTPUT_DIR]     (default OUTPUT_DIR: build-package)
 # DEB_BUILD_OPTIONS passes through to the build (nocheck, parallel=N, ...).
 set -euo pipefail
@@ -44,6 +44,6 @@ mkdir -p "$output"
 find "$work" -maxdepth 1 -type f -exec mv -t "$output" {} +
 
 echo "== lintian"
-lintian --display-info --pedantic --fail-on error,warning "$output/tessarin_${version}_$arch.changes"
-echo "lintian: no errors, no warnings"
+lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$output/tessarin_${version}_$arch.changes"
+echo "lintian: no tags"
 echo "built: $output/tessarin_${version}_$arch.deb"

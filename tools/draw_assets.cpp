@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-const QString AppId = QStringLiteral("io.github.tessarin.Tessarin");
+const QString AppId = QStringLiteral("io.github.tessarin.tessarin");
 
 bool Save(const QImage& image, const QString& path, const char* format, int quality = -1)
 {

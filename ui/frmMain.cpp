@@ -21,18 +21,27 @@ namespace {
 // The classic button face, the field's ground.
 constexpr Color FieldBackColor = 0xF0F0F0;
 
-QLabel* AutoSizedLabel(const QString& caption, int x, int y, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
+// A caption wider than its label's place, as with a large desktop font, is elided there rather
+// than run into the next label; a screen reader still reads it whole.
 void SetCaption(QLabel* label, const QString& caption)
 {
-    label->setText(caption);
+    const QString shown = label->fontMetrics().elidedText(caption, Qt::ElideRight, label->maximumWidth());
+    label->setText(shown);
+    const QString wholeCaption = shown == caption ? QString() : caption;
+    if (label->accessibleName() != wholeCaption)
+        label->setAccessibleName(wholeCaption);
     label->adjustSize();
+}
+
+// A label's place runs from its position to `end`, where the next one begins.
+QLabel* AutoSizedLabel(const QString& caption, int x, int y, int end, QWidget* parent)
+{
+    constexpr int Gap = 8;
+    auto* label = new QLabel(parent);
+    label->move(x, y);
+    label->setMaximumWidth(end - Gap - x);
+    SetCaption(label, caption);
+    return label;
 }
 
 enum class FieldAction { None, Previous, Next, First, Last, Click, RightPress, Pass };
@@ -80,11 +89,12 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     PicField->setFocusPolicy(Qt::StrongFocus);
     PicField->installEventFilter(this);
     QAccessible::installFactory(&FieldAccessible::Factory);
-    rTail = AutoSizedLabel(GameTexts::RightTailAtStart(), 336, 520, client);
-    lTail = AutoSizedLabel(GameTexts::LeftTailAtStart(), 192, 520, client);
-    lStatus = AutoSizedLabel(GameTexts::StatusAtStart(), 8, 520, client);
+    constexpr int PassX = 528;
+    rTail = AutoSizedLabel(GameTexts::RightTailAtStart(), 336, 520, PassX, client);
+    lTail = AutoSizedLabel(GameTexts::LeftTailAtStart(), 192, 520, rTail->x(), client);
+    lStatus = AutoSizedLabel(GameTexts::StatusAtStart(), 8, 520, lTail->x(), client);
     cmdPass = new QPushButton(GameTexts::Pass(), client);
-    cmdPass->setGeometry(528, 520, 81, 25);
+    cmdPass->setGeometry(PassX, 520, 81, 25);
     setTabOrder(PicField, cmdPass);
 
     QMenu* mnGame = menuBar()->addMenu(GameTexts::GameMenu());

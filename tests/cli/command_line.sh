@@ -55,6 +55,9 @@ for factor in 0 -2 nan 1e-9; do
   QT_SCALE_FACTOR="$factor" check 1 err "tessarin: QT_SCALE_FACTOR is '$factor'; it must be a number of 0.01 or more." \
     -platform offscreen
 done
+# With no display at all: one line, before Qt could abort.
+check 1 err "tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set."
+[[ "$(wc -l <"$work/err")" == 1 ]] || { echo "FAIL: no display: more than one line"; failures=$((failures + 1)); }
 
 # An error is one line, then the usage.
 "$program" --bogus 2>"$work/err" >/dev/null

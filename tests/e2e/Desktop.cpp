@@ -171,6 +171,17 @@ std::vector<QImage> Desktop::Icons(unsigned long window) const
     return icons;
 }
 
+QString Desktop::WindowClass(unsigned long window) const
+{
+    XClassHint hint{};
+    if (XGetClassHint(display_, window, &hint) == 0)
+        return {};
+    const QString windowClass = QString::fromLocal8Bit(hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return windowClass;
+}
+
 void Desktop::Xdotool(const QStringList& arguments) const
 {
     QProcess xdotool;

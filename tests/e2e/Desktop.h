@@ -41,6 +41,8 @@ public:
     std::optional<TopWindow> Find(const QString& name) const;
     // The pictures of a window's icon as the window manager reads them (_NET_WM_ICON), in order.
     std::vector<QImage> Icons(unsigned long window) const;
+    // The class half of a window's WM_CLASS, by which a dock ties it to its launcher.
+    QString WindowClass(unsigned long window) const;
 
     void Click(QPoint at, int button = 1) const;
     // Keys by their X names ("F2", "Return"), to the window that has the focus.

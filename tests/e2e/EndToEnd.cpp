@@ -165,7 +165,7 @@ void EndToEnd::ExpectAppIcon(unsigned long window, const char* what) const
         sizes.push_back(icon.width());
     EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64})) << what;
     for (const QImage& icon : icons) {
-        const QImage theme(QStringLiteral(TESSARIN_ASSETS_DIR "/icons/hicolor/%1x%1/apps/io.github.tessarin.Tessarin.png")
+        const QImage theme(QStringLiteral(TESSARIN_ASSETS_DIR "/icons/hicolor/%1x%1/apps/io.github.tessarin.tessarin.png")
                                .arg(icon.width()));
         ASSERT_FALSE(theme.isNull()) << icon.width();
         EXPECT_EQ(icon.height(), icon.width()) << what;

@@ -3,13 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into a fresh temporary prefix, checks the desktop files are laid out in their
-# standard places and runs the desktop-file and AppStream validators on them.
+# standard places and runs the desktop-file and AppStream validators on them, pedantic.
 #   install_validate.sh BUILD_DIR BINDIR MANDIR      (the install folders under the prefix)
 set -euo pipefail
 build_dir="$1"
 bindir="$2"
 mandir="$3"
-id=io.github.tessarin.Tessarin
+id=io.github.tessarin.tessarin
 
 for tool in desktop-file-validate appstreamcli; do
   if ! command -v "$tool" >/dev/null; then
@@ -40,10 +40,14 @@ for size in 16 24 32 48 64 128 256; do
 done
 [[ -x "$prefix/$bindir/tessarin" ]] || { echo "not executable: $bindir/tessarin"; status=1; }
 
+# Clean means not a word from either: no error, warning, hint or pedantic remark.
 echo "== desktop-file-validate"
-desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
-echo "== appstreamcli validate --no-net"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+report="$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1)" || status=1
+[[ -z "$report" ]] || { echo "$report"; status=1; }
+echo "== appstreamcli validate --pedantic --no-net"
+report="$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1)" || status=1
+echo "$report"
+grep -qE '^[EWIP]: ' <<<"$report" && status=1
 # The entry and the metainfo name the same program and icon.
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || { echo "desktop entry names another icon"; status=1; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the Debian package from the checkout into a temporary folder with scripts/package.sh
-# (which fails on any lintian error or warning), then reads the .deb: its version, its
-# dependencies found by dpkg-shlibdeps, and every file a player's system needs from it.
+# (which fails on any lintian tag), then reads the .deb: its version, its dependencies found by
+# dpkg-shlibdeps, every file a player's system needs from it, the desktop files as the validators
+# read them, and the autopkgtest's smoke test on the packaged program.
 #   package_test.sh SOURCE_DIR VERSION
 set -uo pipefail
 source="$1" version="$2"
@@ -32,7 +33,7 @@ done
 
 dpkg-deb -c "$deb" >"$output/listing"
 awk '{ print $6 }' "$output/listing" | sed 's|^\./|/|' >"$output/files"
-id=io.github.tessarin.Tessarin
+id=io.github.tessarin.tessarin
 expected=(
   /usr/games/tessarin
   "/usr/share/applications/$id.desktop"
@@ -50,6 +51,23 @@ done
 # The program lives in /usr/games alone; the build's other programs stay out.
 grep -q '^/usr/bin/' "$output/files" && fail "files in /usr/bin: $(grep '^/usr/bin/' "$output/files" | tr '\n' ' ')"
 grep -q '^-rwxr-xr-x root/root .* \./usr/games/tessarin$' "$output/listing" || fail "/usr/games/tessarin is not an executable of root's"
+
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends names no qt6-wayland: '$recommends'"
+[[ "$(dpkg-deb -f "$deb" Homepage)" == "$(sed -n 's/^Homepage: //p' "$source/debian/control")" ]] ||
+  fail "Homepage '$(dpkg-deb -f "$deb" Homepage)'"
+grep -qx 'Testsuite: autopkgtest' "$output/tessarin_$version.dsc" || fail "the source package names no autopkgtest"
+
+# The package's own files, unpacked: both validators without a word, then the autopkgtest's
+# smoke test run against them, as autopkgtest runs it against the installed package.
+root="$output/root"
+dpkg-deb -x "$deb" "$root"
+report="$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)" || fail "desktop-file-validate failed"
+[[ -z "$report" ]] && echo "ok: desktop-file-validate" || fail "desktop-file-validate: $report"
+report="$(appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1)" ||
+  fail "appstreamcli validate failed"
+grep -qE '^[EWIP]: ' <<<"$report" && fail "appstreamcli validate --pedantic: $report" || echo "ok: appstreamcli validate --pedantic"
+(cd "$source" && ROOT="$root" bash debian/tests/smoke) || fail "debian/tests/smoke against the package's files"
 
 echo "$failures failed"
 ((failures == 0))

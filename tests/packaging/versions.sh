@@ -19,7 +19,7 @@ agree() {
 
 agree debian/changelog "$(sed -n '1s/^tessarin (\([^)]*\)).*/\1/p' "$source/debian/changelog")"
 agree "tessarin --version" "$("$program" --version | sed -n 's/^Tessarin //p')"
-agree metainfo "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$build/assets/io.github.tessarin.Tessarin.metainfo.xml")"
+agree metainfo "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$build/assets/io.github.tessarin.tessarin.metainfo.xml")"
 agree "manual page" "$(sed -n 's/^\.TH .* "Tessarin \([^"]*\)".*/\1/p' "$build/docs/tessarin.6")"
 
 echo "$failures failed"

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessarin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program on Wayland: in a Weston of its own, with no X11 to fall back on, it shows its
+# window, takes a move by keys and ends cleanly from its menu. Weston's headless backend has no
+# seat, so no key could reach a program there; its X11 backend, in an X server of the test's
+# own, gives it a real keyboard that xdotool types on. wayland.py reads the table through AT-SPI
+# on a private session bus (the program's windows are Weston's, out of X11's sight) and plays.
+#   wayland.sh PROGRAM
+set -euo pipefail
+program="$(realpath "$1")"
+here="$(dirname "$(realpath "$0")")"
+source "$here/../../scripts/lib/xserver.sh"
+
+work="$(mktemp -d)"
+chmod 700 "$work"
+weston_pid=""
+bus_pid=""
+launcher_pid=""
+registry_pid=""
+app_pid=""
+cleanup() {
+  local pid
+  for pid in "$app_pid" "$registry_pid" "$launcher_pid" "$bus_pid" "$weston_pid"; do
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
+    [[ -n "$pid" ]] && wait "$pid" 2>/dev/null || true
+  done
+  xserver_stop
+  # The logs tell why a run failed; a passing one keeps quiet.
+  for log in program weston; do
+    if [[ "${status:-1}" != 0 && -s "$work/$log.log" ]]; then
+      echo "-- $log output"
+      tail -n 40 "$work/$log.log"
+    fi
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+xserver_start 1280x1024 || exit 1
+export XDG_RUNTIME_DIR="$work"
+weston --backend=x11-backend.so --use-pixman --no-config --idle-time=0 --width=1200 --height=900 \
+  --socket=tessarin-wayland >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [[ -S "$work/tessarin-wayland" ]] && break
+  sleep 0.1
+done
+[[ -S "$work/tessarin-wayland" ]] || { echo "FAIL: Weston did not start"; exit 1; }
+
+dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
+bus_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$work/bus" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/bus" ]] || { echo "FAIL: no session bus"; cat "$work/bus.log"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
+launcher_pid=$!
+owned() {
+  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    string:org.a11y.Bus 2>/dev/null | grep -q true
+}
+for _ in $(seq 100); do
+  owned && break
+  sleep 0.1
+done
+owned || { echo "FAIL: no accessibility bus"; cat "$work/launcher.log"; exit 1; }
+a11y_address="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  | tr -d ' ')"
+
+# No DISPLAY: the program has Wayland alone.
+env -u DISPLAY $(date_shift_env "$(shift_without_notice)") QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tessarin-wayland \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
+  "$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+
+status=0
+/usr/bin/python3 "$here/wayland.py" "$app_pid" || status=$?
+registry_pid="$(dbus-send --bus="$a11y_address" --print-reply=literal --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry 2>/dev/null | awk '{print $2}')" || true
+if ((status == 0)); then
+  program_status=0
+  wait "$app_pid" || program_status=$?
+  app_pid=""
+  if ((program_status == 0)); then
+    echo "ok: the program ended with 0"
+  else
+    echo "FAIL: the program ended with $program_status"
+    status=1
+  fi
+fi
+if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:|qt\.qpa\.wayland" "$work/program.log"; then
+  echo "FAIL: a sanitizer report or a Wayland warning"
+  status=1
+fi
+exit "$status"
