@@ -5,6 +5,7 @@
 
 #include "Assets.h"
 #include "Clock.h"
+#include "GameTexts.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -62,6 +63,10 @@ pic::pic(QWidget* parent)
 {
     InitAssets();
     setWindowTitle(QString());
+    // For a screen reader only: the title stays empty, as nothing shows it.
+    setAccessibleName(GameTexts::NoticeName());
+    Image1->setAccessibleName(GameTexts::NoticePicture());
+    Command1->setAccessibleDescription(GameTexts::NoticeClose());
 
     // A lightweight image control: the picture at its natural size inside a fixed single border
     // drawn the classic 3D way, two pixels wide.

@@ -6,6 +6,7 @@
 #include "GameTexts.h"
 #include "pic.h"
 #include "PictureBox.h"
+#include "ScoreTableAccessible.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -79,6 +80,7 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     PicField->setFocusPolicy(Qt::StrongFocus);
     PicField->installEventFilter(this);
     QAccessible::installFactory(&FieldAccessible::Factory);
+    QAccessible::installFactory(&ScoreTableAccessible::Factory);
     rTail = AutoSizedLabel(GameTexts::RightTailAtStart(), 336, 520, client);
     lTail = AutoSizedLabel(GameTexts::LeftTailAtStart(), 192, 520, client);
     lStatus = AutoSizedLabel(GameTexts::StatusAtStart(), 8, 520, client);
@@ -110,12 +112,23 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     resize(886, 545 + menuBar()->sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
 
+    QAccessible::installActivationObserver(this);
+    accessibilityActiveChanged(QAccessible::isActive());
     ShowNoticeIfDue(clock);
     table_.Startup();
     PicField->setFocus(Qt::OtherFocusReason);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void frmMain::accessibilityActiveChanged(bool active)
+{
+    if (active && announcer_ == nullptr)
+        announcer_ = std::make_unique<GameAnnouncer>(table_.Model(), this);
+}
 
 void frmMain::ShowTurn(Player player)
 {
