@@ -4,6 +4,8 @@
 
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tessarin {
 
 AnnouncementAccessible::AnnouncementAccessible(QWidget* window, QAccessible::Role role, QAccessibleInterface* parent)
@@ -40,17 +42,18 @@ QAccessibleInterface* AnnouncementAccessible::parent() const
 
 QAccessibleInterface* AnnouncementAccessible::child(int index) const
 {
-    return index == 0 ? child_ : nullptr;
+    return index >= 0 && index < childCount() ? children_.at(static_cast<std::size_t>(index)) : nullptr;
 }
 
 int AnnouncementAccessible::childCount() const
 {
-    return child_ != nullptr ? 1 : 0;
+    return static_cast<int>(children_.size());
 }
 
 int AnnouncementAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    return child != nullptr && child == child_ ? 0 : -1;
+    const auto found = std::find(children_.begin(), children_.end(), child);
+    return found != children_.end() ? static_cast<int>(found - children_.begin()) : -1;
 }
 
 QString AnnouncementAccessible::text(QAccessible::Text t) const

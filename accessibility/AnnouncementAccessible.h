@@ -7,15 +7,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 namespace tessarin {
 
 // A line a screen reader speaks when it is shown: a notification inside a status bar of its
-// own. Orca 43 speaks a notification that is shown, and leaves out the word "notification"
+// own, which holds a few such lines. Orca 43 speaks a notification that is shown, and leaves out the word "notification"
 // inside a status bar. Neither has an object, a place on screen or the focus, so neither is in
 // the Tab order; the bar is not listed among the window's children.
 class AnnouncementAccessible final : public QAccessibleInterface {
 public:
-    // The bar on the window, or the line in the bar.
+    // The bar on the window, or a line in the bar.
     AnnouncementAccessible(QWidget* window, QAccessible::Role role, QAccessibleInterface* parent);
 
     bool isValid() const override;
@@ -32,13 +34,13 @@ public:
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
 
-    void SetChild(QAccessibleInterface* child) { child_ = child; }
+    void AddChild(QAccessibleInterface* child) { children_.push_back(child); }
 
 private:
     QPointer<QWidget> window_;
     QAccessible::Role role_;
     QAccessibleInterface* parent_;
-    QAccessibleInterface* child_ = nullptr;
+    std::vector<QAccessibleInterface*> children_;
     QString name_;
 };
 

@@ -19,23 +19,26 @@ template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers..
 GameAnnouncer::GameAnnouncer(GameModel& model, QWidget* window) : model_(model)
 {
     auto* bar = new AnnouncementAccessible(window, QAccessible::StatusBar, nullptr);
-    auto* line = new AnnouncementAccessible(window, QAccessible::Notification, bar);
-    bar->SetChild(line);
     bar_ = QAccessible::registerAccessibleInterface(bar);
-    line_ = QAccessible::registerAccessibleInterface(line);
+    for (QAccessible::Id& id : lines_) {
+        auto* line = new AnnouncementAccessible(window, QAccessible::Notification, bar);
+        bar->AddChild(line);
+        id = QAccessible::registerAccessibleInterface(line);
+    }
     model_.Subscribe(*this);
 }
 
 GameAnnouncer::~GameAnnouncer()
 {
     model_.Unsubscribe(*this);
-    QAccessible::deleteAccessibleInterface(line_);
+    for (const QAccessible::Id id : lines_)
+        QAccessible::deleteAccessibleInterface(id);
     QAccessible::deleteAccessibleInterface(bar_);
 }
 
 QAccessibleInterface* GameAnnouncer::Line() const
 {
-    return QAccessible::accessibleInterface(line_);
+    return QAccessible::accessibleInterface(lines_.at((next_ + lines_.size() - 1) % lines_.size()));
 }
 
 void GameAnnouncer::Heard(const GameEvent& event)
@@ -71,9 +74,10 @@ QString GameAnnouncer::TextOf(const GameEvent& event) const
         event);
 }
 
-// Shown again for every line: the screen reader speaks the name it reads on each showing.
+// The lines take turns: the screen reader speaks the name it reads on each showing.
 void GameAnnouncer::Say(const QString& text)
 {
+    next_ = (next_ + 1) % lines_.size();
     QAccessibleInterface* line = Line();
     line->setText(QAccessible::Name, text);
     QAccessibleEvent shown(line, QAccessible::ObjectShow);
