@@ -26,6 +26,8 @@ test=(
   valgrind fonts-liberation
   # The screen reader's path, through a private session bus and AT-SPI.
   at-spi2-core dbus python3-pyatspi
+  # The real screen reader listening, beside a window manager that gives the focus back.
+  orca metacity
 )
 
 case "${1:-test}" in

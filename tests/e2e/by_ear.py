@@ -93,7 +93,8 @@ def spoken():
             match = pattern.match(line)
             if match:
                 hours, minutes, seconds, text = match.groups()
-                lines.append((int(hours) * 3600 + int(minutes) * 60 + float(seconds), text))
+                # Orca ends each utterance with a full stop.
+                lines.append((int(hours) * 3600 + int(minutes) * 60 + float(seconds), text.removesuffix(".")))
     return lines
 
 
@@ -180,7 +181,7 @@ def watch(table, record, until):
         if both is None or len(moves) != len(movers):
             mismatched = mismatched or time.monotonic()
             if time.monotonic() - mismatched > 2:
-                fail(f"{movers} left their hands while {moves} joined the chain")
+                fail(f"{movers} left their hands while the chain went from {chain} to {new_chain}")
             continue
         mismatched = None
         for player, (card, end) in zip(movers, moves):
@@ -286,7 +287,7 @@ def check(record):
 def main():
     record = {"moves": [], "turns": [], "mine": []}
     table = Table()
-    if os.environ.get("BY_EAR_NOTICE"):
+    if int(os.environ.get("SHIFTED_DAY") or 1) % 5 == 0:
         close_notice(table, record)
     table.attach()
     play(table, record)

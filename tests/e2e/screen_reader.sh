@@ -83,7 +83,10 @@ if [[ $listener == orca ]]; then
   done
 fi
 shift="$(shift_without_notice)"
-[[ -n $day ]] && shift="$(day_shift "$day")"
+if [[ -n $day ]]; then
+  shift="$(day_shift "$day")"
+  export SHIFTED_DAY="$day"
+fi
 env $(date_shift_env "$shift") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
