@@ -62,9 +62,9 @@ pic::pic(QWidget* parent)
       Command1(new QPushButton(QStringLiteral("X"), this))
 {
     InitAssets();
-    setWindowTitle(QString());
     // For a screen reader only: the title stays empty, as nothing shows it.
     setAccessibleName(GameTexts::NoticeName());
+    setWindowTitle(QString());
     Image1->setAccessibleName(GameTexts::NoticePicture());
     Command1->setAccessibleDescription(GameTexts::NoticeClose());
 

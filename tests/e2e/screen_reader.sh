@@ -7,7 +7,8 @@
 #   screen_reader.sh PROGRAM [PLAYER.py [orca [DAY]]]
 # With "orca", the real Orca listens with fresh settings beside a window manager (metacity: without
 # one the focus does not come back from a closed box) and PLAYER.py gets its debug log in
-# ORCA_LOG; DAY, a day of the month, moves the program's date onto it.
+# ORCA_LOG; with "wm" the window manager runs alone. DAY, a day of the month, moves the program's
+# date onto it. With BY_EAR_FIGURES set, prints the program's CPU time once the player is done.
 set -euo pipefail
 program="$(realpath "$1")"
 player="$(realpath "${2:-$(dirname "$0")/screen_reader.py}")"
@@ -70,9 +71,11 @@ owned || { echo "FAIL: no accessibility bus"; cat "$work/launcher.log"; exit 1; 
 a11y_address="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
   | tr -d ' ')"
 
-if [[ $listener == orca ]]; then
+if [[ $listener == orca || $listener == wm ]]; then
   metacity --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!
+fi
+if [[ $listener == orca ]]; then
   export ORCA_LOG="$work/orca.log"
   # Fresh settings: Orca's defaults, no first-run questions.
   orca --replace -u "$work/orca-prefs" --debug-file="$ORCA_LOG" >"$work/orca.out" 2>&1 &
@@ -93,6 +96,10 @@ app_pid=$!
 
 status=0
 /usr/bin/python3 "$player" || status=$?
+if [[ -n ${BY_EAR_FIGURES:-} ]]; then
+  # User and system time, fields 14 and 15, in clock ticks.
+  awk -v hz="$(getconf CLK_TCK)" '{ printf "program CPU time: %.2f s\n", ($14 + $15) / hz }' "/proc/$app_pid/stat"
+fi
 registry_pid="$(dbus-send --bus="$a11y_address" --print-reply=literal --dest=org.freedesktop.DBus / \
   org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry 2>/dev/null | awk '{print $2}')" || true
 if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log"; then
