@@ -3,6 +3,7 @@
 #include "GameAnnouncer.h"
 
 #include "AnnouncementAccessible.h"
+#include "FieldAccessible.h"
 #include "GameModel.h"
 #include "GameTexts.h"
 
@@ -81,7 +82,7 @@ void GameAnnouncer::Say(const QString& text)
     QAccessibleInterface* line = Line();
     line->setText(QAccessible::Name, text);
     QAccessibleEvent shown(line, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    FieldAccessible::Events().send(&shown);
 }
 
 }  // namespace tessarin

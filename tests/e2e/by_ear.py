@@ -88,7 +88,8 @@ def xdotool(*arguments):
 def spoken():
     """Orca's utterances: (seconds since midnight, text)."""
     lines = []
-    pattern = re.compile(r"^(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*)'")
+    # The text, then the voice's name and settings, if any.
+    pattern = re.compile(r"^(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
     with open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace") as log:
         for line in log:
             match = pattern.match(line)

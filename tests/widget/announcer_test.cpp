@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FieldAccessible.h"
 #include "FindScoreWindow.h"
 #include "GameAnnouncer.h"
 #include "GameModel.h"
 #include "GameTexts.h"
 #include "Module1.h"
+#include "PictureBox.h"
 #include "ScoreTableAccessible.h"
 #include "ScoreWindowHolder.h"
 #include "SeededRandom.h"
@@ -52,7 +54,7 @@ void Record(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
     Recorded().push_back({event->type(), iface->role(), iface->parent()->role(),
-                          iface->text(QAccessible::Name).toStdString(), iface->state().focusable, iface});
+                          iface->text(QAccessible::Name).toStdString(), iface->state().focusable != 0, iface});
 }
 
 Heard Shown(const std::string& name)
@@ -60,20 +62,16 @@ Heard Shown(const std::string& name)
     return {QAccessible::ObjectShow, QAccessible::Notification, QAccessible::StatusBar, name, false, nullptr};
 }
 
-// Events as the accessibility bridge would get them, recorded in place of a bridge.
+// Events as the accessibility bridge would get them, recorded in place of a bridge: the offscreen
+// platform has none.
 class Listening : public ::testing::Test {
 protected:
     Listening()
     {
         Recorded().clear();
-        QAccessible::installUpdateHandler(&Record);
-        QAccessible::setActive(true);
+        FieldAccessible::Events() = {[] { return true; }, &Record};
     }
-    ~Listening() override
-    {
-        QAccessible::setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    }
+    ~Listening() override { FieldAccessible::Events() = {}; }
 };
 
 using AnnouncerTest = Listening;
