@@ -177,12 +177,20 @@ def same_card(a, b):
 
 def watch(table, record, until):
     """Polls the table, noting each computer's move with its time, until `until()` holds."""
-    counts = [len(children(lst)) for lst in table.computers]
+    counts = [lst.childCount for lst in table.computers]
     chain = table.chain_names()
     mismatched = None
     while True:
         table.fresh()
-        new_counts = [len(children(lst)) for lst in table.computers]
+        new_counts = [lst.childCount for lst in table.computers]
+        # The chain's cards are read only once something moved: the program answers Orca and
+        # this player alike, one question at a time.
+        if new_counts == counts and table.chain.childCount == len(chain) and not mismatched:
+            result = until()
+            if result:
+                return result
+            time.sleep(POLL)
+            continue
         new_chain = table.chain_names()
         both = added(chain, new_chain)
         left, right = both if both is not None else ([], [])
@@ -272,7 +280,9 @@ def check(record):
     latencies = []
     for moment, player, card, end in record["moves"]:
         heard = first_after(lines, moment, lambda text: player in text and card in text)
-        if heard is None or heard[0] > moment + SPOKEN_WITHIN:
+        # The benchmark wants the figures of a slow run too.
+        late = heard is not None and heard[0] > moment + SPOKEN_WITHIN and not os.environ.get("BY_EAR_FIGURES")
+        if heard is None or late:
             fail(f"{player}'s {card} at {moment:.2f} was not spoken within {SPOKEN_WITHIN} s")
         latencies.append(max(0.0, heard[0] - moment))
     for moment, left, right in record["turns"][1:]:
