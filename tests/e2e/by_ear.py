@@ -297,8 +297,8 @@ def check(record):
             or any(cell for row in record["score"] for cell in row[1:]):
         fail(f"the score table reads {record['score']}")
     summary = "Game 1: " + ", ".join(f"{name} {cell}" for name, cell in zip(expected_rows, game))
-    if not any(text == summary for _, text in lines):
-        fail(f"the newest game was not spoken as \"{summary}\"")
+    # Spoken after the score window has opened, which Orca presents first.
+    wait_for(lambda: any(text == summary for _, text in spoken()), f"the speaking of \"{summary}\"")
     print(f"{len(record['moves'])} computer moves, {len(record['turns'])} turns, the end and the score spoken")
     if os.environ.get("BY_EAR_FIGURES"):
         print(f"move to speech: median {statistics.median(latencies) * 1000:.0f} ms, "
