@@ -21,8 +21,9 @@ run() {
             /^move to speech:/ { latency = $0 }
             /^program CPU time:/ { cpu = $4 }
             /^PASS/ { ok = 1 }
+            /^FAIL/ { failure = $0 }
             END {
-                if (!ok) { print who ": the game did not finish"; exit 1 }
+                if (!ok) { print who ": " (failure ? failure : "the game did not finish"); exit 1 }
                 printf "%-5s %5.2f s CPU, %2d computer moves, %5.0f ms a move%s\n", who, cpu, moves,
                     1000 * cpu / (moves > 0 ? moves : 1), latency ? "; " latency : ""
             }'

@@ -199,6 +199,9 @@ def watch(table, record, until):
         movers = [COMPUTERS[index] for index, (before, after) in enumerate(zip(counts, new_counts)) if after < before]
         # Read in between a move: the lists are read again.
         if both is None or len(moves) != len(movers):
+            # The field is told of a winning move once its box has closed.
+            if until():
+                return until()
             mismatched = mismatched or time.monotonic()
             if time.monotonic() - mismatched > 2:
                 fail(f"{movers} left their hands while the chain went from {chain} to {new_chain}")
