@@ -5,6 +5,7 @@
 
 #include "Assets.h"
 #include "Clock.h"
+#include "GameTexts.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -61,7 +62,11 @@ pic::pic(QWidget* parent)
       Command1(new QPushButton(QStringLiteral("X"), this))
 {
     InitAssets();
+    // For a screen reader only: the title stays empty, as nothing shows it.
+    setAccessibleName(GameTexts::NoticeName());
     setWindowTitle(QString());
+    Image1->setAccessibleName(GameTexts::NoticePicture());
+    Command1->setAccessibleDescription(GameTexts::NoticeClose());
 
     // A lightweight image control: the picture at its natural size inside a fixed single border
     // drawn the classic 3D way, two pixels wide.

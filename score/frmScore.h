@@ -24,6 +24,8 @@ public:
     void ShowScore();
 
     PictureBox& Picture() const { return *PicScore; }
+    const Module1& Scores() const { return module_; }
+    const ScoreLabels& Labels() const { return labels_; }
 
 private:
     const Module1& module_;

@@ -28,6 +28,8 @@ test=(
   at-spi2-core dbus python3-pyatspi
   # The game on Wayland, in a Weston of its own.
   weston qt6-wayland
+  # The real screen reader listening, beside a window manager that gives the focus back.
+  orca metacity
 )
 
 case "${1:-test}" in

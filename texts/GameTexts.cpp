@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameTexts.h"
 
+#include <QStringList>
+
 namespace tessarin {
 
 QString GameTexts::Title()
@@ -158,6 +160,73 @@ QString GameTexts::FitText(Fit fit)
     case Fit::NoTail: break;
     }
     return tr("fits no tail");
+}
+
+QString GameTexts::GameDealt(int game, Player leader)
+{
+    if (leader == Player::Human)
+        return tr("Game %1. Your turn, any card leads").arg(game);
+    return tr("Game %1. Computer%2 leads").arg(game).arg(ComputerNumber(leader));
+}
+
+QString GameTexts::Played(Player player, Card inChain, End end, bool leads)
+{
+    const QString card = CardName(inChain);
+    if (player == Player::Human) {
+        if (leads)
+            return tr("You lead with %1").arg(card);
+        return end == End::Left ? tr("You play %1 at the left end").arg(card)
+                                : tr("You play %1 at the right end").arg(card);
+    }
+    const int number = ComputerNumber(player);
+    if (leads)
+        return tr("Computer%1 leads with %2").arg(number).arg(card);
+    return end == End::Left ? tr("Computer%1 plays %2 at the left end").arg(number).arg(card)
+                            : tr("Computer%1 plays %2 at the right end").arg(number).arg(card);
+}
+
+QString GameTexts::CannotMove(Player player)
+{
+    return tr("Computer%1 cannot move").arg(ComputerNumber(player));
+}
+
+QString GameTexts::YouPass()
+{
+    return tr("You pass");
+}
+
+QString GameTexts::YourTurn(std::uint8_t left, std::uint8_t right)
+{
+    return tr("Your turn. Left tail %1, right tail %2").arg(left).arg(right);
+}
+
+QString GameTexts::GameScored(int game, const std::array<std::uint8_t, 4>& results)
+{
+    QStringList cells;
+    for (const Player player : Players)
+        cells << tr("%1 %2", "a player and the result").arg(PlayerName(player), ScoreCell(results.at(static_cast<std::size_t>(Seat(player) - 1))));
+    return tr("%1: %2", "a game and its results").arg(GameColumn(game), cells.join(tr(", ")));
+}
+
+QString GameTexts::ScoreCell(std::uint8_t result)
+{
+    return result == 0 ? Win() : QString::number(result);
+}
+
+QString GameTexts::NoticeName()
+{
+    return tr("Tessarin notice");
+}
+
+QString GameTexts::NoticePicture()
+{
+    return tr("Tessarin: dominoes against three computer players. Match an open end of the chain; play out all your "
+              "cards to win. Domino cards on green baize.");
+}
+
+QString GameTexts::NoticeClose()
+{
+    return tr("closes the notice");
 }
 
 }  // namespace tessarin

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace tessarin {
@@ -53,6 +54,20 @@ public:
     static QString FaceDown();
     static QString CardName(Card card);
     static QString FitText(Fit fit);
+
+    // What a screen reader is told as the game goes on.
+    static QString GameDealt(int game, Player leader);
+    static QString Played(Player player, Card inChain, End end, bool leads);
+    static QString CannotMove(Player player);
+    static QString YouPass();
+    static QString YourTurn(std::uint8_t left, std::uint8_t right);
+    static QString GameScored(int game, const std::array<std::uint8_t, 4>& results);
+    static QString ScoreCell(std::uint8_t result);
+
+    // The notice as a screen reader reads it.
+    static QString NoticeName();
+    static QString NoticePicture();
+    static QString NoticeClose();
 };
 
 }  // namespace tessarin

@@ -6,6 +6,7 @@
 #include "GameTexts.h"
 #include "pic.h"
 #include "PictureBox.h"
+#include "ScoreTableAccessible.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -89,6 +90,7 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     PicField->setFocusPolicy(Qt::StrongFocus);
     PicField->installEventFilter(this);
     QAccessible::installFactory(&FieldAccessible::Factory);
+    QAccessible::installFactory(&ScoreTableAccessible::Factory);
     constexpr int PassX = 528;
     rTail = AutoSizedLabel(GameTexts::RightTailAtStart(), 336, 520, PassX, client);
     lTail = AutoSizedLabel(GameTexts::LeftTailAtStart(), 192, 520, rTail->x(), client);
@@ -123,12 +125,23 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
 
     destroyWatch_ = std::make_unique<WindowDestroyWatch>(*this, [this] { WindowLost(); });
 
+    QAccessible::installActivationObserver(this);
+    accessibilityActiveChanged(QAccessible::isActive());
     ShowNoticeIfDue(clock);
     table_.Startup();
     PicField->setFocus(Qt::OtherFocusReason);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void frmMain::accessibilityActiveChanged(bool active)
+{
+    if (active && announcer_ == nullptr)
+        announcer_ = std::make_unique<GameAnnouncer>(table_.Model(), this);
+}
 
 void frmMain::ShowTurn(Player player)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FieldAccessible.h"
+#include "GameAnnouncer.h"
 #include "GameTable.h"
 #include "GameView.h"
 #include "QtPrompter.h"
@@ -31,7 +32,10 @@ struct Module1;
 // The main window: the playing field, the status and tail labels, "Pass", the turn timer and
 // the menus. The rules live in the game table; this window only shows and forwards, the field's
 // keys included.
-class frmMain final : public QMainWindow, public AccessibleTableSource, private GameView {
+class frmMain final : public QMainWindow,
+                      public AccessibleTableSource,
+                      private GameView,
+                      private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     frmMain(Module1& module, const Clock& clock, Random& random);
@@ -66,6 +70,8 @@ private:
     void Tell(const Message& message) override;
     std::string AskTail() override;
     void TableChanged() override;
+    // Made once an assistive technology listens.
+    void accessibilityActiveChanged(bool active) override;
 
     void mnScore_Click();
     bool FieldKeyPress(const QKeyEvent& key);
@@ -81,6 +87,7 @@ private:
     QtPrompter prompter_;
     GameTable table_;
     std::unique_ptr<WindowDestroyWatch> destroyWatch_;
+    std::unique_ptr<GameAnnouncer> announcer_;
 };
 
 }  // namespace tessarin

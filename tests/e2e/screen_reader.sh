@@ -4,11 +4,17 @@
 # The screen reader's path, end to end: the program in an X server of its own, on a private
 # session bus with the accessibility bus of at-spi2-core, read through AT-SPI by
 # screen_reader.py (python3-pyatspi, the system's Python) while it plays by keys, or by another
-# script of this folder. A program that ends meanwhile must end with 0.
-#   screen_reader.sh PROGRAM [SCRIPT]
+# player script. A program that ends meanwhile must end with 0.
+#   screen_reader.sh PROGRAM [PLAYER.py [orca [DAY]]]
+# With "orca", the real Orca listens with fresh settings beside a window manager (metacity: without
+# one the focus does not come back from a closed box) and PLAYER.py gets its debug log in
+# ORCA_LOG; with "wm" the window manager runs alone. DAY, a day of the month, moves the program's
+# date onto it. With BY_EAR_FIGURES set, prints the program's CPU time once the player is done.
 set -euo pipefail
 program="$(realpath "$1")"
-script="${2:-screen_reader.py}"
+player="$(realpath "${2:-$(dirname "$0")/screen_reader.py}")"
+listener="${3:-}"
+day="${4:-}"
 here="$(dirname "$(realpath "$0")")"
 source "$here/../../scripts/lib/xserver.sh"
 
@@ -18,11 +24,13 @@ bus_pid=""
 launcher_pid=""
 registry_pid=""
 app_pid=""
+wm_pid=""
+orca_pid=""
 cleanup() {
   # The registry daemon is started by the accessibility bus; it is ended by the pid that bus
   # names for it, before the buses go.
   local pid
-  for pid in "$app_pid" "$registry_pid" "$launcher_pid" "$bus_pid"; do
+  for pid in "$app_pid" "$orca_pid" "$wm_pid" "$registry_pid" "$launcher_pid" "$bus_pid"; do
     [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
     [[ -n "$pid" ]] && wait "$pid" 2>/dev/null || true
   done
@@ -64,12 +72,35 @@ owned || { echo "FAIL: no accessibility bus"; cat "$work/launcher.log"; exit 1; 
 a11y_address="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
   | tr -d ' ')"
 
-env $(date_shift_env "$(shift_without_notice)") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+if [[ $listener == orca || $listener == wm ]]; then
+  metacity --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+fi
+if [[ $listener == orca ]]; then
+  export ORCA_LOG="$work/orca.log"
+  # Fresh settings: Orca's defaults, no first-run questions.
+  orca --replace -u "$work/orca-prefs" --debug-file="$ORCA_LOG" >"$work/orca.out" 2>&1 &
+  orca_pid=$!
+  for _ in $(seq 200); do
+    grep -q "ORCA: Startup complete\|Orca is ready\|EVENT MANAGER: Listening" "$ORCA_LOG" 2>/dev/null && break
+    sleep 0.1
+  done
+fi
+shift="$(shift_without_notice)"
+if [[ -n $day ]]; then
+  shift="$(day_shift "$day")"
+  export SHIFTED_DAY="$day"
+fi
+env $(date_shift_env "$shift") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 
 status=0
-/usr/bin/python3 "$here/$script" || status=$?
+/usr/bin/python3 "$player" || status=$?
+if [[ -n ${BY_EAR_FIGURES:-} ]]; then
+  # User and system time, fields 14 and 15, in clock ticks.
+  awk -v hz="$(getconf CLK_TCK)" '{ printf "program CPU time: %.2f s\n", ($14 + $15) / hz }' "/proc/$app_pid/stat"
+fi
 if ! kill -0 "$app_pid" 2>/dev/null; then
   app_status=0
   wait "$app_pid" || app_status=$?

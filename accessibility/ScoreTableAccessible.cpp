@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ScoreTableAccessible.h"
+
+#include "PictureBox.h"
+#include "ScoreCellAccessible.h"
+#include "frmScore.h"
+
+namespace tessarin {
+namespace {
+
+// Where DrawScoreTable puts them, in the picture's pixels.
+constexpr int HeaderTop = 10;
+constexpr int RowTop = 50;
+constexpr int RowHeight = 30;
+constexpr int NamesLeft = 10;
+constexpr int ColumnWidth = 50;
+constexpr int FirstColumnLeft = 110;
+
+}  // namespace
+
+QAccessibleInterface* ScoreTableAccessible::Factory(const QString&, QObject* object)
+{
+    auto* picture = dynamic_cast<PictureBox*>(object);
+    auto* window = picture != nullptr ? dynamic_cast<frmScore*>(picture->parentWidget()) : nullptr;
+    return window != nullptr && &window->Picture() == picture ? new ScoreTableAccessible(picture) : nullptr;
+}
+
+ScoreTableAccessible::ScoreTableAccessible(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Table) {}
+
+ScoreTableAccessible::~ScoreTableAccessible()
+{
+    for (const auto& [key, id] : cells_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+void* ScoreTableAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QAccessible::Role ScoreTableAccessible::role() const
+{
+    return QAccessible::Table;
+}
+
+QString ScoreTableAccessible::text(QAccessible::Text t) const
+{
+    const frmScore* window = Window();
+    if (t == QAccessible::Name && window != nullptr)
+        return QString::fromStdString(window->Labels().Title);
+    return {};
+}
+
+int ScoreTableAccessible::childCount() const
+{
+    return rowCount() * columnCount();
+}
+
+QAccessibleInterface* ScoreTableAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return Cell(index / columnCount(), index % columnCount());
+}
+
+int ScoreTableAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto* cell = dynamic_cast<const ScoreCellAccessible*>(child);
+    if (cell == nullptr || cell->rowIndex() < 0 || cell->columnIndex() < 0)
+        return -1;
+    return cell->rowIndex() * columnCount() + cell->columnIndex();
+}
+
+QAccessibleInterface* ScoreTableAccessible::childAt(int x, int y) const
+{
+    for (int index = 0; index < childCount(); ++index) {
+        if (CellRect(index / columnCount(), index % columnCount()).contains(x, y))
+            return child(index);
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* ScoreTableAccessible::caption() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface* ScoreTableAccessible::summary() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface* ScoreTableAccessible::cellAt(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return nullptr;
+    return Cell(row, column);
+}
+
+int ScoreTableAccessible::columnCount() const
+{
+    return GamesPerMatch;
+}
+
+int ScoreTableAccessible::rowCount() const
+{
+    return PlayerCount;
+}
+
+QString ScoreTableAccessible::columnDescription(int column) const
+{
+    return column >= 0 && column < columnCount() ? Cell(-1, column)->text(QAccessible::Name) : QString();
+}
+
+QString ScoreTableAccessible::rowDescription(int row) const
+{
+    return row >= 0 && row < rowCount() ? Cell(row, -1)->text(QAccessible::Name) : QString();
+}
+
+int ScoreTableAccessible::selectedCellCount() const
+{
+    return 0;
+}
+
+int ScoreTableAccessible::selectedColumnCount() const
+{
+    return 0;
+}
+
+int ScoreTableAccessible::selectedRowCount() const
+{
+    return 0;
+}
+
+QList<QAccessibleInterface*> ScoreTableAccessible::selectedCells() const
+{
+    return {};
+}
+
+QList<int> ScoreTableAccessible::selectedColumns() const
+{
+    return {};
+}
+
+QList<int> ScoreTableAccessible::selectedRows() const
+{
+    return {};
+}
+
+bool ScoreTableAccessible::isColumnSelected(int) const
+{
+    return false;
+}
+
+bool ScoreTableAccessible::isRowSelected(int) const
+{
+    return false;
+}
+
+bool ScoreTableAccessible::selectColumn(int)
+{
+    return false;
+}
+
+bool ScoreTableAccessible::selectRow(int)
+{
+    return false;
+}
+
+bool ScoreTableAccessible::unselectColumn(int)
+{
+    return false;
+}
+
+bool ScoreTableAccessible::unselectRow(int)
+{
+    return false;
+}
+
+void ScoreTableAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
+
+const frmScore* ScoreTableAccessible::Window() const
+{
+    const QWidget* picture = widget();
+    return picture != nullptr ? dynamic_cast<const frmScore*>(picture->parentWidget()) : nullptr;
+}
+
+QAccessibleInterface* ScoreTableAccessible::Cell(int row, int column) const
+{
+    QAccessible::Id& id = cells_[{row, column}];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(new ScoreCellAccessible(*this, row, column));
+    return QAccessible::accessibleInterface(id);
+}
+
+QRect ScoreTableAccessible::CellRect(int row, int column) const
+{
+    const QWidget* picture = widget();
+    if (picture == nullptr)
+        return {};
+    const int left = column < 0 ? NamesLeft : FirstColumnLeft + column * ColumnWidth;
+    const int width = column < 0 ? FirstColumnLeft - NamesLeft : ColumnWidth;
+    const int top = row < 0 ? HeaderTop : RowTop + row * RowHeight;
+    const int height = row < 0 ? RowTop - HeaderTop : RowHeight;
+    const QPoint origin = picture->mapToGlobal(QPoint(PictureBox::BorderWidth, PictureBox::BorderWidth));
+    return QRect(left, top, width, height).translated(origin);
+}
+
+}  // namespace tessarin

@@ -1,0 +1,214 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "FieldAccessible.h"
+#include "FindScoreWindow.h"
+#include "GameAnnouncer.h"
+#include "GameModel.h"
+#include "GameTexts.h"
+#include "Module1.h"
+#include "PictureBox.h"
+#include "ScoreTableAccessible.h"
+#include "ScoreWindowHolder.h"
+#include "SeededRandom.h"
+#include "frmScore.h"
+#include "pic.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace tessarin::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Heard {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QAccessible::Role parentRole;
+    std::string name;
+    bool focusable;
+    QAccessibleInterface* line;
+
+    friend bool operator==(const Heard& a, const Heard& b)
+    {
+        return a.type == b.type && a.role == b.role && a.parentRole == b.parentRole && a.name == b.name &&
+               a.focusable == b.focusable;
+    }
+};
+
+std::vector<Heard>& Recorded()
+{
+    static std::vector<Heard> recorded;
+    return recorded;
+}
+
+void Record(QAccessibleEvent* event)
+{
+    QAccessibleInterface* iface = event->accessibleInterface();
+    Recorded().push_back({event->type(), iface->role(), iface->parent()->role(),
+                          iface->text(QAccessible::Name).toStdString(), iface->state().focusable != 0, iface});
+}
+
+Heard Shown(const std::string& name)
+{
+    return {QAccessible::ObjectShow, QAccessible::Notification, QAccessible::StatusBar, name, false, nullptr};
+}
+
+// Events as the accessibility bridge would get them, recorded in place of a bridge: the offscreen
+// platform has none.
+class Listening : public ::testing::Test {
+protected:
+    Listening()
+    {
+        Recorded().clear();
+        FieldAccessible::Events() = {[] { return true; }, &Record};
+    }
+    ~Listening() override { FieldAccessible::Events() = {}; }
+};
+
+using AnnouncerTest = Listening;
+
+TEST_F(AnnouncerTest, EachMoveTurnAndPassIsShownOnceAsANotificationInAStatusBar)
+{
+    Module1 module;
+    SeededRandom random;
+    GameModel model(module, random);
+    QWidget window;
+    GameAnnouncer announcer(model, &window);
+
+    model.StartMatch();
+    model.NewGame();
+    model.Play(Player::Human, {3, 5}, End::Left);
+    model.SetTurn(Player::Computer1);
+    model.Play(Player::Computer1, {5, 6}, End::Right);
+    model.HandOnTurn();
+    model.CouldNotMove(Player::Computer2);
+    model.HandOnTurn();
+    model.Play(Player::Computer3, {1, 3}, End::Left);
+    model.HandOnTurn();
+    // A card of the human's that fits no tail is told by its box.
+    model.CouldNotMove(Player::Human);
+    model.Pass();
+    model.Play(Player::Computer1, {6, 4}, End::Right);
+
+    EXPECT_THAT(Recorded(), ElementsAre(Shown("Game 1. Your turn, any card leads"), Shown("You lead with 3:5"),
+                                        Shown("Computer1 plays 5:6 at the right end"),
+                                        Shown("Computer2 cannot move"), Shown("Computer3 plays 1:3 at the left end"),
+                                        Shown("Your turn. Left tail 1, right tail 6"), Shown("You pass"),
+                                        Shown("Computer1 plays 6:4 at the right end")));
+    // A move and the turn it hands on are told together: each on a line of its own.
+    EXPECT_NE(Recorded().at(4).line, Recorded().at(5).line);
+    EXPECT_EQ(Recorded().at(4).line->text(QAccessible::Name), "Computer3 plays 1:3 at the left end");
+}
+
+TEST_F(AnnouncerTest, NoTurnIsToldOnceTheGameHasEndedAndEachRecordedGameIsReadOut)
+{
+    Module1 module;
+    SeededRandom random;
+    GameModel model(module, random);
+    QWidget window;
+    model.StartMatch();
+    model.NewGame();
+    model.Play(Player::Computer2, {2, 2}, End::Left);
+    model.SetTurn(Player::Computer2);
+    GameAnnouncer announcer(model, &window);
+
+    model.EndGame(std::nullopt);
+    model.SetTurn(Player::Human);
+    ASSERT_TRUE(Recorded().empty());
+
+    EXPECT_EQ(GameTexts::GameScored(3, {0, 12, 5, 9}), "Game 3: Player Win, Computer1 12, Computer2 5, Computer3 9");
+    EXPECT_EQ(GameTexts::GameDealt(4, Player::Computer2), "Game 4. Computer2 leads");
+    EXPECT_EQ(GameTexts::Played(Player::Computer3, {4, 6}, End::Left, true), "Computer3 leads with 4:6");
+    EXPECT_EQ(GameTexts::Played(Player::Human, {4, 6}, End::Left, false), "You play 4:6 at the left end");
+}
+
+TEST_F(AnnouncerTest, TheAnnouncementsLeaveTheWindowsChildrenAndFocusAlone)
+{
+    Module1 module;
+    SeededRandom random;
+    GameModel model(module, random);
+    QWidget window;
+    QAccessibleInterface* before = QAccessible::queryAccessibleInterface(&window);
+    const int children = before->childCount();
+    {
+        GameAnnouncer announcer(model, &window);
+        model.StartMatch();
+        model.NewGame();
+        EXPECT_EQ(before->childCount(), children);
+        EXPECT_EQ(announcer.Line()->parent()->parent(), before);
+        EXPECT_FALSE(announcer.Line()->state().focusable);
+        EXPECT_TRUE(announcer.Line()->rect().isEmpty());
+    }
+    model.NewGame();
+    EXPECT_EQ(Recorded().size(), 1U);
+}
+
+using ScoreTableAccessibleTest = Listening;
+
+TEST_F(ScoreTableAccessibleTest, TheTableReadsCellByCellWithItsHeaders)
+{
+    QAccessible::installFactory(&ScoreTableAccessible::Factory);
+    Module1 module;
+    module.GameNo = 3;
+    const int results[2][4] = {{0, 12, 5, 9}, {7, 0, 25, 3}};
+    for (int game = 1; game <= 2; ++game) {
+        for (int seat = 1; seat <= 4; ++seat)
+            module.Score(seat, game) = static_cast<std::uint8_t>(results[game - 1][seat - 1]);
+    }
+    ScoreWindowHolder holder(module, GameTexts::ScoreTable());
+    holder.Show();
+    frmScore* window = FindScoreWindow();
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window->Picture());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), "Score");
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 4);
+    ASSERT_EQ(grid->columnCount(), 10);
+
+    const char* expected[4][3] = {{"Win", "7", ""}, {"12", "Win", ""}, {"5", "25", ""}, {"9", "3", ""}};
+    const char* rows[4] = {"Player", "Computer1", "Computer2", "Computer3"};
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            QAccessibleInterface* cell = grid->cellAt(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_EQ(cell->text(QAccessible::Name), expected[row][column]) << row << "," << column;
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->rowIndex(), row);
+            EXPECT_EQ(place->columnIndex(), column);
+            EXPECT_EQ(place->rowHeaderCells().at(0)->text(QAccessible::Name), rows[row]);
+            EXPECT_EQ(place->columnHeaderCells().at(0)->text(QAccessible::Name),
+                      QStringLiteral("Game %1").arg(column + 1));
+            EXPECT_EQ(table->indexOfChild(cell), row * 10 + column);
+        }
+    }
+    EXPECT_EQ(grid->cellAt(3, 9)->text(QAccessible::Name), "");
+    EXPECT_EQ(grid->cellAt(4, 0), nullptr);
+    delete window;
+}
+
+TEST(NoticeAccessibleTest, TheNoticeItsPictureAndItsButtonAreNamed)
+{
+    pic notice;
+    EXPECT_EQ(notice.accessibleName(), "Tessarin notice");
+    EXPECT_THAT(notice.Image1->accessibleName().toStdString(), ::testing::HasSubstr("three computer players"));
+    EXPECT_EQ(notice.Command1->text(), "X");
+    EXPECT_EQ(notice.Command1->accessibleDescription(), "closes the notice");
+    EXPECT_TRUE(notice.windowTitle().isEmpty());
+}
+
+}  // namespace
+}  // namespace tessarin::testing
