@@ -15,11 +15,6 @@ namespace tessarin {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 struct QtOption {
     const char* name;
     bool takesValue;
@@ -43,12 +38,12 @@ void AddOurOptions(QCommandLineParser& parser)
 {
     // Qt's own options have one dash (-platform); ours take one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        Tr(QT_TRANSLATE_NOOP("CommandLine", "A domino game: the double-six set against three computer players.")));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "A domino game: the double-six set against three computer players."));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      Tr(QT_TRANSLATE_NOOP("CommandLine", "Print this help and exit."))});
+                      QCoreApplication::translate("CommandLine", "Print this help and exit.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      Tr(QT_TRANSLATE_NOOP("CommandLine", "Print the version and exit."))});
+                      QCoreApplication::translate("CommandLine", "Print the version and exit.")});
 }
 
 QString HelpText(const QCommandLineParser& parser)
@@ -56,10 +51,10 @@ QString HelpText(const QCommandLineParser& parser)
     QString text = parser.helpText();
     // Qt names the program by the path it was started from, or by a placeholder before the
     // application object exists: name it the same way in both.
-    text.replace(0, text.indexOf(u'\n'), Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: tessarin [options]")));
+    text.replace(0, text.indexOf(u'\n'), QCoreApplication::translate("CommandLine", "Usage: tessarin [options]"));
     return text + u'\n' +
-           Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                "Qt's own options, such as -platform, -display and -style, are accepted too.")) +
+           QCoreApplication::translate("CommandLine",
+                                "Qt's own options, such as -platform, -display and -style, are accepted too.") +
            u'\n';
 }
 
@@ -76,7 +71,7 @@ std::optional<CommandLineOutcome> Refusal(QCommandLineParser& parser, const QStr
         return Reject(parser.errorText(), parser);
     if (!parser.positionalArguments().isEmpty()) {
         const QString argument = parser.positionalArguments().constFirst();
-        return Reject(Tr(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'.")).arg(argument), parser);
+        return Reject(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(argument), parser);
     }
     return std::nullopt;
 }

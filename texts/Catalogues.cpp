@@ -24,7 +24,8 @@ Catalogues::Catalogues(const QString& folder, const QString& language)
     if (game_.load(Prefix + language, folder))
         installed_ = QCoreApplication::installTranslator(&game_);
     // Without the game's own catalogue Qt's would leave the window half in one language.
-    if (installed_ && qt_.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (installed_ && qt_.load(QStringLiteral("qtbase_") + language, qtFolder))
         qtInstalled_ = QCoreApplication::installTranslator(&qt_);
 }
 

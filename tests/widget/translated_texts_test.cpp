@@ -101,11 +101,15 @@ ShownTexts ReadEveryText()
 
     ModalAnswerer answerer([&texts](QWidget* box) { ReadBox(box, "box", texts); });
     answerer.Arm();
+    // The window's boxes, each with its text as the window gives it; most of them come up only
+    // at the end of a game, which this one does not reach.
     QtPrompter prompter(window);
-    for (const Message& message : {Message{Message::Kind::UnableToMove}, Message{Message::Kind::HumanWon, Player::Human},
-                                   Message{Message::Kind::ComputerWon, Player::Computer3},
-                                   Message{Message::Kind::NoOneCanMove},
-                                   Message{Message::Kind::CardValues, Player::Human, {2, 5}}})
+    const Message messages[] = {{Message::Kind::UnableToMove},
+                                {Message::Kind::HumanWon, Player::Human},
+                                {Message::Kind::ComputerWon, Player::Computer3},
+                                {Message::Kind::NoOneCanMove},
+                                {Message::Kind::CardValues, Player::Human, {2, 5}}};
+    for (const Message& message : messages)
         prompter.MsgBox(GameTexts::MessageText(message).toStdString());
     // A card that fits both tails crosswise brings the window's own question.
     GameState& state = window->Table().State();
