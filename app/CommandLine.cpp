@@ -3,6 +3,8 @@
 
 #include "CommandLine.h"
 
+#include "Catalogues.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,12 +38,12 @@ void AddOurOptions(QCommandLineParser& parser)
 {
     // Qt's own options have one dash (-platform); ours take one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A domino game: the double-six set against three computer players."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "A domino game: the double-six set against three computer players."));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      QStringLiteral("Print this help and exit.")});
+                      QCoreApplication::translate("CommandLine", "Print this help and exit.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      QStringLiteral("Print the version and exit.")});
+                      QCoreApplication::translate("CommandLine", "Print the version and exit.")});
 }
 
 QString HelpText(const QCommandLineParser& parser)
@@ -49,9 +51,11 @@ QString HelpText(const QCommandLineParser& parser)
     QString text = parser.helpText();
     // Qt names the program by the path it was started from, or by a placeholder before the
     // application object exists: name it the same way in both.
-    text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: tessarin [options]"));
-    return text + QStringLiteral("\nQt's own options, such as -platform, -display and -style, are "
-                                 "accepted too.\n");
+    text.replace(0, text.indexOf(u'\n'), QCoreApplication::translate("CommandLine", "Usage: tessarin [options]"));
+    return text + u'\n' +
+           QCoreApplication::translate("CommandLine",
+                                "Qt's own options, such as -platform, -display and -style, are accepted too.") +
+           u'\n';
 }
 
 CommandLineOutcome Reject(const QString& error, const QCommandLineParser& parser)
@@ -67,7 +71,7 @@ std::optional<CommandLineOutcome> Refusal(QCommandLineParser& parser, const QStr
         return Reject(parser.errorText(), parser);
     if (!parser.positionalArguments().isEmpty()) {
         const QString argument = parser.positionalArguments().constFirst();
-        return Reject(QStringLiteral("Unexpected argument '%1'.").arg(argument), parser);
+        return Reject(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(argument), parser);
     }
     return std::nullopt;
 }
@@ -116,9 +120,17 @@ CommandLineOutcome ReadLeftoverArguments(const QStringList& arguments)
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[])
 {
+    if (argc <= 1)
+        return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // Catalogues are installed into an application object; this one needs no display and is
+    // gone before the real one comes.
+    int count = argc;
+    const QCoreApplication core(count, argv);
+    const QString folder = Catalogues::ProgramFolder();
+    const Catalogues catalogues(folder, Catalogues::DesktopLanguage(folder));
     return Deliver(ReadCommandLine(arguments));
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AppLifetime.h"
+#include "Catalogues.h"
 #include "CommandLine.h"
 #include "DeferredAppIcon.h"
 #include "ScaleFactor.h"
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     tessarin::Module1 module;
 
     QApplication app(argc, argv);
+    const QString catalogueFolder = tessarin::Catalogues::ProgramFolder();
+    const tessarin::Catalogues catalogues(catalogueFolder, tessarin::Catalogues::DesktopLanguage(catalogueFolder));
     if (const auto status = tessarin::RejectLeftoverArguments())
         return *status;
     QApplication::setApplicationName(QStringLiteral("Tessarin"));

@@ -13,6 +13,8 @@ game=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   fonts-dejavu-core
+  # The catalogues: lrelease builds the game's, Qt's own translate its standard buttons.
+  qt6-l10n-tools qt6-translations-l10n
 )
 package=(
   "${game[@]}"

@@ -10,7 +10,8 @@ program="$1"
 version="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 # Qt's offscreen platform warns on standard error without a runtime folder of the user's.
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -58,6 +59,19 @@ done
 # With no display at all: one line, before Qt could abort.
 check 1 err "tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set."
 [[ "$(wc -l <"$work/err")" == 1 ]] || { echo "FAIL: no display: more than one line"; failures=$((failures + 1)); }
+# The language follows the locale: LANG, or LANGUAGE before it; Qt's own errors in the same
+# language, before the application and after it. Under C, and with no catalogue for the
+# language, every word is the English one.
+LANG=de_DE.UTF-8 check 0 out "Aufruf: tessarin [Optionen]" --help
+LANG=de_DE.UTF-8 check 1 err "tessarin: Unbekannte Option 'display'." -platform offscreen -display :1
+LANG=en_US.UTF-8 LANGUAGE=fr:de check 1 err 'tessarin: Option inconnue "bogus".' --bogus
+LANG=es_ES.UTF-8 check 1 err "tessarin: Argumento inesperado «now»." now
+LANG=C LANGUAGE=de check 1 err "tessarin: Unknown option 'bogus'." --bogus
+"$program" --help >"$work/english"
+for locale in C pt_BR.UTF-8 en_GB.UTF-8; do
+  LANG=$locale "$program" --help | cmp -s - "$work/english" ||
+    { echo "FAIL: the help under $locale is not the English one"; failures=$((failures + 1)); }
+done
 
 # An error is one line, then the usage.
 "$program" --bogus 2>"$work/err" >/dev/null

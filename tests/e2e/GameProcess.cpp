@@ -20,6 +20,10 @@ GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment)
     env.insert(QStringLiteral("DISPLAY"), desktop.Name());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // The English the tests read, whatever the desktop running them speaks.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(variable));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TESSARIN_FAKETIME_LIBRARY));
     env.insert(QStringLiteral("FAKETIME"), DayShift());

@@ -46,6 +46,9 @@ trap 'exit 1' INT TERM
 
 xserver_start 1280x1024 || exit 1
 export XDG_RUNTIME_DIR="$work"
+# The English names the reader is checked against, whatever the desktop running it speaks.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
 bus_pid=$!

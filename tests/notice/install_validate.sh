@@ -39,6 +39,12 @@ for size in 16 24 32 48 64 128 256; do
   expect "share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 [[ -x "$prefix/$bindir/tessarin" ]] || { echo "not executable: $bindir/tessarin"; status=1; }
+for language in de es fr; do
+  expect "share/tessarin/translations/tessarin_$language.qm"
+done
+# The installed program finds its catalogues from its own folder, wherever it was installed.
+help="$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$prefix/$bindir/tessarin" --help | head -n1)"
+[[ "$help" == "Aufruf: tessarin [Optionen]" ]] || { echo "the installed program speaks no German: $help"; status=1; }
 
 # Clean means not a word from either: no error, warning, hint or pedantic remark.
 echo "== desktop-file-validate"

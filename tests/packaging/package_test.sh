@@ -42,12 +42,27 @@ expected=(
   /usr/share/doc/tessarin/copyright
   /usr/share/doc/tessarin/changelog.gz
 )
+for language in de es fr; do
+  expected+=("/usr/share/tessarin/translations/tessarin_$language.qm")
+done
 for size in 16 24 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
 for file in "${expected[@]}"; do
   grep -qx "$file" "$output/files" && echo "ok: $file" || fail "missing $file"
 done
+# The desktop entry and the metainfo speak the catalogues' languages too.
+dpkg-deb -x "$deb" "$output/root"
+for language in de es fr; do
+  grep -q "^Comment\[$language\]=" "$output/root/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry has no Comment[$language]"
+  for element in summary p; do
+    grep -q "<$element xml:lang=\"$language\">" "$output/root/usr/share/metainfo/$id.metainfo.xml" ||
+      fail "the metainfo has no $element in $language"
+  done
+done
+grep -qE "(^|, )qt6-translations-l10n( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "Recommends names no qt6-translations-l10n, which translates Qt's own buttons"
 # The program lives in /usr/games alone; the build's other programs stay out.
 grep -q '^/usr/bin/' "$output/files" && fail "files in /usr/bin: $(grep '^/usr/bin/' "$output/files" | tr '\n' ' ')"
 grep -q '^-rwxr-xr-x root/root .* \./usr/games/tessarin$' "$output/listing" || fail "/usr/games/tessarin is not an executable of root's"

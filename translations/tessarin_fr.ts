@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A domino game: the double-six set against three computer players.</source>
+        <translation>Un jeu de dominos&#xa0;: le jeu double-six contre trois joueurs ordinateur.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Usage: tessarin [options]</source>
+        <translation>Utilisation&#xa0;: tessarin [options]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display and -style, are accepted too.</source>
+        <translation>Les options propres à Qt, comme -platform, -display et -style, sont aussi acceptées.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>LeftTail:</source>
+        <translation>Bout gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>RightTail:</source>
+        <translation>Bout droit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <comment>menu</comment>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Status: Your Turn</source>
+        <translation>État&#xa0;: à vous de jouer</translation>
+    </message>
+    <message>
+        <source>Status: Computer%1</source>
+        <translation>État&#xa0;: Ordinateur&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>LeftTail: %1</source>
+        <translation>Bout gauche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>RightTail: %1</source>
+        <translation>Bout droit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unable to move this card</source>
+        <translation>Impossible de poser ce domino</translation>
+    </message>
+    <message>
+        <source>Congratulations, you won</source>
+        <translation>Félicitations, vous avez gagné</translation>
+    </message>
+    <message>
+        <source>Computer%1 won</source>
+        <translation>Ordinateur&#xa0;%1 a gagné</translation>
+    </message>
+    <message>
+        <source>No one can move</source>
+        <translation>Plus personne ne peut jouer</translation>
+    </message>
+    <message>
+        <source>Choose tail</source>
+        <translation>Choisir le bout</translation>
+    </message>
+    <message>
+        <source>Type 1 to put your card on left tail<byte value="xd"/>
+ or type 2 to put your card on right tail</source>
+        <translation>Tapez 1 pour poser votre domino au bout gauche<byte value="xd"/>
+ ou tapez 2 pour le poser au bout droit</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <comment>window</comment>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Computer%1</source>
+        <translation>Ordinateur&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Partie %1</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Victoire</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Votre main</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>a card&apos;s two values</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>leads the chain</source>
+        <translation>ouvre la chaîne</translation>
+    </message>
+    <message>
+        <source>fits the left tail</source>
+        <translation>se pose au bout gauche</translation>
+    </message>
+    <message>
+        <source>fits the right tail</source>
+        <translation>se pose au bout droit</translation>
+    </message>
+    <message>
+        <source>fits both tails</source>
+        <translation>se pose aux deux bouts</translation>
+    </message>
+    <message>
+        <source>fits no tail</source>
+        <translation>ne se pose à aucun bout</translation>
+    </message>
+</context>
+</TS>
