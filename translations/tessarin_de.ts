@@ -167,5 +167,75 @@
         <source>fits no tail</source>
         <translation>passt an kein Ende</translation>
     </message>
+    <message>
+        <source>Game %1. Your turn, any card leads</source>
+        <translation>Spiel %1. Du bist am Zug, jeder Stein darf beginnen</translation>
+    </message>
+    <message>
+        <source>Game %1. Computer%2 leads</source>
+        <translation>Spiel %1. Computer %2 beginnt</translation>
+    </message>
+    <message>
+        <source>You lead with %1</source>
+        <translation>Du beginnst mit %1</translation>
+    </message>
+    <message>
+        <source>You play %1 at the left end</source>
+        <translation>Du legst %1 ans linke Ende</translation>
+    </message>
+    <message>
+        <source>You play %1 at the right end</source>
+        <translation>Du legst %1 ans rechte Ende</translation>
+    </message>
+    <message>
+        <source>Computer%1 leads with %2</source>
+        <translation>Computer %1 beginnt mit %2</translation>
+    </message>
+    <message>
+        <source>Computer%1 plays %2 at the left end</source>
+        <translation>Computer %1 legt %2 ans linke Ende</translation>
+    </message>
+    <message>
+        <source>Computer%1 plays %2 at the right end</source>
+        <translation>Computer %1 legt %2 ans rechte Ende</translation>
+    </message>
+    <message>
+        <source>Computer%1 cannot move</source>
+        <translation>Computer %1 kann nicht legen</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>Du passt</translation>
+    </message>
+    <message>
+        <source>Your turn. Left tail %1, right tail %2</source>
+        <translation>Du bist am Zug. Linkes Ende %1, rechtes Ende %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a player and the result</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a game and its results</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Tessarin notice</source>
+        <translation>Tessarin-Hinweis</translation>
+    </message>
+    <message>
+        <source>Tessarin: dominoes against three computer players. Match an open end of the chain; play out all your cards to win. Domino cards on green baize.</source>
+        <translation>Tessarin: Domino gegen drei Computerspieler. Lege an ein offenes Ende der Kette an; wer zuerst alle Steine ablegt, gewinnt. Dominosteine auf grünem Filz.</translation>
+    </message>
+    <message>
+        <source>closes the notice</source>
+        <translation>schließt den Hinweis</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,75 @@
         <source>fits no tail</source>
         <translation>no encaja en ningún extremo</translation>
     </message>
+    <message>
+        <source>Game %1. Your turn, any card leads</source>
+        <translation>Juego %1. Tu turno, puedes salir con cualquier ficha</translation>
+    </message>
+    <message>
+        <source>Game %1. Computer%2 leads</source>
+        <translation>Juego %1. Sale el Ordenador %2</translation>
+    </message>
+    <message>
+        <source>You lead with %1</source>
+        <translation>Sales con %1</translation>
+    </message>
+    <message>
+        <source>You play %1 at the left end</source>
+        <translation>Juegas %1 en el extremo izquierdo</translation>
+    </message>
+    <message>
+        <source>You play %1 at the right end</source>
+        <translation>Juegas %1 en el extremo derecho</translation>
+    </message>
+    <message>
+        <source>Computer%1 leads with %2</source>
+        <translation>El Ordenador %1 sale con %2</translation>
+    </message>
+    <message>
+        <source>Computer%1 plays %2 at the left end</source>
+        <translation>El Ordenador %1 juega %2 en el extremo izquierdo</translation>
+    </message>
+    <message>
+        <source>Computer%1 plays %2 at the right end</source>
+        <translation>El Ordenador %1 juega %2 en el extremo derecho</translation>
+    </message>
+    <message>
+        <source>Computer%1 cannot move</source>
+        <translation>El Ordenador %1 no puede jugar</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>Pasas</translation>
+    </message>
+    <message>
+        <source>Your turn. Left tail %1, right tail %2</source>
+        <translation>Tu turno. Extremo izquierdo %1, extremo derecho %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a player and the result</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a game and its results</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Tessarin notice</source>
+        <translation>Aviso de Tessarin</translation>
+    </message>
+    <message>
+        <source>Tessarin: dominoes against three computer players. Match an open end of the chain; play out all your cards to win. Domino cards on green baize.</source>
+        <translation>Tessarin: dominó contra tres jugadores del ordenador. Juega en un extremo abierto de la cadena; gana quien coloca todas sus fichas. Fichas de dominó sobre tapete verde.</translation>
+    </message>
+    <message>
+        <source>closes the notice</source>
+        <translation>cierra el aviso</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,75 @@
         <source>fits no tail</source>
         <translation>ne se pose à aucun bout</translation>
     </message>
+    <message>
+        <source>Game %1. Your turn, any card leads</source>
+        <translation>Partie %1. À vous de jouer, n’importe quel domino peut ouvrir</translation>
+    </message>
+    <message>
+        <source>Game %1. Computer%2 leads</source>
+        <translation>Partie %1. Ordinateur %2 ouvre</translation>
+    </message>
+    <message>
+        <source>You lead with %1</source>
+        <translation>Vous ouvrez avec %1</translation>
+    </message>
+    <message>
+        <source>You play %1 at the left end</source>
+        <translation>Vous posez %1 au bout gauche</translation>
+    </message>
+    <message>
+        <source>You play %1 at the right end</source>
+        <translation>Vous posez %1 au bout droit</translation>
+    </message>
+    <message>
+        <source>Computer%1 leads with %2</source>
+        <translation>Ordinateur %1 ouvre avec %2</translation>
+    </message>
+    <message>
+        <source>Computer%1 plays %2 at the left end</source>
+        <translation>Ordinateur %1 pose %2 au bout gauche</translation>
+    </message>
+    <message>
+        <source>Computer%1 plays %2 at the right end</source>
+        <translation>Ordinateur %1 pose %2 au bout droit</translation>
+    </message>
+    <message>
+        <source>Computer%1 cannot move</source>
+        <translation>Ordinateur %1 ne peut pas jouer</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>Vous passez</translation>
+    </message>
+    <message>
+        <source>Your turn. Left tail %1, right tail %2</source>
+        <translation>À vous de jouer. Bout gauche %1, bout droit %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a player and the result</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a game and its results</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Tessarin notice</source>
+        <translation>Avis de Tessarin</translation>
+    </message>
+    <message>
+        <source>Tessarin: dominoes against three computer players. Match an open end of the chain; play out all your cards to win. Domino cards on green baize.</source>
+        <translation>Tessarin : dominos contre trois joueurs ordinateurs. Posez un domino à un bout libre de la chaîne ; le premier à poser tous ses dominos gagne. Des dominos sur un tapis vert.</translation>
+    </message>
+    <message>
+        <source>closes the notice</source>
+        <translation>ferme l’avis</translation>
+    </message>
 </context>
 </TS>
