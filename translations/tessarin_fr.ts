@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Game %1. Computer%2 leads</source>
-        <translation>Partie %1. Ordinateur %2 ouvre</translation>
+        <translation>Partie %1. Ordinateur&#xa0;%2 ouvre</translation>
     </message>
     <message>
         <source>You lead with %1</source>
@@ -189,19 +189,19 @@
     </message>
     <message>
         <source>Computer%1 leads with %2</source>
-        <translation>Ordinateur %1 ouvre avec %2</translation>
+        <translation>Ordinateur&#xa0;%1 ouvre avec %2</translation>
     </message>
     <message>
         <source>Computer%1 plays %2 at the left end</source>
-        <translation>Ordinateur %1 pose %2 au bout gauche</translation>
+        <translation>Ordinateur&#xa0;%1 pose %2 au bout gauche</translation>
     </message>
     <message>
         <source>Computer%1 plays %2 at the right end</source>
-        <translation>Ordinateur %1 pose %2 au bout droit</translation>
+        <translation>Ordinateur&#xa0;%1 pose %2 au bout droit</translation>
     </message>
     <message>
         <source>Computer%1 cannot move</source>
-        <translation>Ordinateur %1 ne peut pas jouer</translation>
+        <translation>Ordinateur&#xa0;%1 ne peut pas jouer</translation>
     </message>
     <message>
         <source>You pass</source>
@@ -219,7 +219,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a game and its results</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Tessarin: dominoes against three computer players. Match an open end of the chain; play out all your cards to win. Domino cards on green baize.</source>
-        <translation>Tessarin : dominos contre trois joueurs ordinateurs. Posez un domino à un bout libre de la chaîne ; le premier à poser tous ses dominos gagne. Des dominos sur un tapis vert.</translation>
+        <translation>Tessarin&#xa0;: dominos contre trois joueurs ordinateurs. Posez un domino à un bout libre de la chaîne&#xa0;; le premier à poser tous ses dominos gagne. Des dominos sur un tapis vert.</translation>
     </message>
     <message>
         <source>closes the notice</source>
