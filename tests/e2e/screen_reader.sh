@@ -30,6 +30,8 @@ cleanup() {
   # The registry daemon is started by the accessibility bus; it is ended by the pid that bus
   # names for it, before the buses go.
   local pid
+  # Orca keeps nothing worth a clean exit here, and a frozen one would ignore TERM.
+  [[ -n "$orca_pid" ]] && kill -KILL "$orca_pid" 2>/dev/null || true
   for pid in "$app_pid" "$orca_pid" "$wm_pid" "$registry_pid" "$launcher_pid" "$bus_pid"; do
     [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
     [[ -n "$pid" ]] && wait "$pid" 2>/dev/null || true
