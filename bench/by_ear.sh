@@ -33,7 +33,7 @@ for _ in $(seq "$pairs"); do
     run orca
     run wm
 done | tee /dev/stderr | awk '
-    { cpu[$1] = cpu[$1] " " $2; per[$1] = per[$1] " " $7 }
+    { cpu[$1] = cpu[$1] " " $2; per[$1] = per[$1] " " $8 }
     function median(list,   n, v, i, j, t) {
         n = split(list, v, " ")
         for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
