@@ -3,6 +3,7 @@
 #include "GameAnnouncer.h"
 
 #include "AnnouncementAccessible.h"
+#include "AnnouncingWindowAccessible.h"
 #include "FieldAccessible.h"
 #include "GameModel.h"
 #include "GameTexts.h"
@@ -17,7 +18,7 @@ template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers..
 
 }  // namespace
 
-GameAnnouncer::GameAnnouncer(GameModel& model, QWidget* window) : model_(model)
+GameAnnouncer::GameAnnouncer(GameModel& model, QWidget* window) : model_(model), window_(window)
 {
     auto* bar = new AnnouncementAccessible(window, QAccessible::StatusBar, nullptr);
     bar_ = QAccessible::registerAccessibleInterface(bar);
@@ -26,12 +27,14 @@ GameAnnouncer::GameAnnouncer(GameModel& model, QWidget* window) : model_(model)
         bar->AddChild(line);
         id = QAccessible::registerAccessibleInterface(line);
     }
+    AnnouncingWindowAccessible::SetBar(window, bar_);
     model_.Subscribe(*this);
 }
 
 GameAnnouncer::~GameAnnouncer()
 {
     model_.Unsubscribe(*this);
+    AnnouncingWindowAccessible::SetBar(window_, 0);
     for (const QAccessible::Id id : lines_)
         QAccessible::deleteAccessibleInterface(id);
     QAccessible::deleteAccessibleInterface(bar_);

@@ -38,6 +38,7 @@ private:
     void Say(const QString& text);
 
     GameModel& model_;
+    const QWidget* window_;
     QAccessible::Id bar_ = 0;
     std::array<QAccessible::Id, 4> lines_{};
     std::size_t next_ = 0;

@@ -7,6 +7,7 @@
 #include "pic.h"
 #include "PictureBox.h"
 #include "ScoreTableAccessible.h"
+#include "AnnouncingWindowAccessible.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -91,6 +92,7 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     PicField->installEventFilter(this);
     QAccessible::installFactory(&FieldAccessible::Factory);
     QAccessible::installFactory(&ScoreTableAccessible::Factory);
+    QAccessible::installFactory(&AnnouncingWindowAccessible::Factory);
     constexpr int PassX = 528;
     rTail = AutoSizedLabel(GameTexts::RightTailAtStart(), 336, 520, PassX, client);
     lTail = AutoSizedLabel(GameTexts::LeftTailAtStart(), 192, 520, rTail->x(), client);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnnouncingWindowAccessible.h"
 #include "FieldAccessible.h"
 #include "FindScoreWindow.h"
 #include "GameAnnouncer.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QMainWindow>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -150,6 +152,32 @@ TEST_F(AnnouncerTest, TheAnnouncementsLeaveTheWindowsChildrenAndFocusAlone)
     }
     model.NewGame();
     EXPECT_EQ(Recorded().size(), 1U);
+}
+
+// A screen reader finds where a spoken line sits by asking each parent for its index among its
+// children: the bar must be one of the main window's children while it exists.
+TEST_F(AnnouncerTest, TheMainWindowListsTheBarWhileItExists)
+{
+    QAccessible::installFactory(&AnnouncingWindowAccessible::Factory);
+    Module1 module;
+    SeededRandom random;
+    GameModel model(module, random);
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
+    const int children = iface->childCount();
+    {
+        GameAnnouncer announcer(model, &window);
+        QAccessibleInterface* bar = announcer.Line()->parent();
+        ASSERT_EQ(bar->parent(), iface);
+        EXPECT_EQ(iface->childCount(), children + 1);
+        EXPECT_EQ(iface->indexOfChild(bar), children);
+        EXPECT_EQ(iface->child(children), bar);
+        EXPECT_GE(bar->indexOfChild(announcer.Line()), 0);
+    }
+    EXPECT_EQ(iface->childCount(), children);
+    EXPECT_EQ(iface->child(children), nullptr);
+    QAccessible::removeFactory(&AnnouncingWindowAccessible::Factory);
 }
 
 using ScoreTableAccessibleTest = Listening;
