@@ -3,11 +3,11 @@
 
 #include "frmMain.h"
 
+#include "AnnouncingWindowAccessible.h"
 #include "GameTexts.h"
 #include "pic.h"
 #include "PictureBox.h"
 #include "ScoreTableAccessible.h"
-#include "AnnouncingWindowAccessible.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
