@@ -6,83 +6,38 @@
 # that came back, the end, the score); Orca's debug log (ORCA_LOG) must hold each of them.
 # Run by screen_reader.sh PROGRAM by_ear.py orca [DAY]; on a day divisible by 5 the notice comes
 # first: its window, picture and "X" must be named in the tree, and "X" closes it. (Orca 43 reads
-# the active window's name from its own cache, where it stays empty: it says "dialog.") With BY_EAR_FIGURES set, prints the latencies from each move to
-# its speech. Without ORCA_LOG it plays alone, for the benchmark's comparison.
+# the active window's name from its own cache, where it stays empty: it says "dialog.") With
+# BY_EAR_FIGURES set, prints the latencies from each move to its speech. Without ORCA_LOG it plays alone, for the benchmark's comparison.
 import os
 import re
 import shutil
 import statistics
 import subprocess
-import sys
 import time
 from datetime import datetime
 
 import pyatspi
 
-STUCK_AFTER = 60  # seconds: only tells a stuck program from a slow machine
+from atspi_player import STUCK_AFTER, application, children, fail, find, on_failure, wait_for, xdotool
+
 SPOKEN_WITHIN = 1.0  # seconds from a move to its speech
 POLL = 0.05
 COMPUTERS = ("Computer1", "Computer2", "Computer3")
 
 
-def fail(message):
-    print("FAIL:", message)
+def report_speech():
     if os.path.exists(os.environ.get("ORCA_LOG", "")):
         shutil.copy(os.environ["ORCA_LOG"], "by_ear-orca.log")
         print("Orca's log: by_ear-orca.log")
         print("-- Orca spoke")
         for stamp, text in spoken():
             print(f"{stamp:.2f} {text}")
-    sys.exit(1)
 
 
 def now():
     """Seconds since midnight, as Orca stamps its log."""
     moment = datetime.now()
     return moment.hour * 3600 + moment.minute * 60 + moment.second + moment.microsecond / 1e6
-
-
-def wait_for(condition, what, seconds=STUCK_AFTER):
-    deadline = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            fail(what + " did not happen")
-        time.sleep(POLL)
-
-
-def children(node):
-    try:
-        return [child for child in node if child is not None]
-    except Exception:
-        return []
-
-
-def find(node, role, name):
-    """The first node of the role whose name is `name`, or starts with it when it ends in "*"."""
-    try:
-        if node.getRoleName() == role and (node.name == name or name.endswith("*") and node.name.startswith(name[:-1])):
-            return node
-    except Exception:
-        return None
-    for child in children(node):
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
-
-
-def application():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app.name == "Tessarin":
-            return app
-    return None
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
 
 
 def spoken():
@@ -132,7 +87,7 @@ class Table:
             joined = all(a.split(":")[-1] == b.split(":")[0] for a, b in zip(names, names[1:]))
             return (names,) if joined and len({tuple(sorted(n.split(":"))) for n in names}) == len(names) else None
         self.fresh()
-        return wait_for(whole, "a whole reading of the chain")[0]
+        return wait_for(whole, "a whole reading of the chain", poll=POLL)[0]
 
     def boxes(self):
         return [child for child in children(self.app) if child.getRoleName() in ("dialog", "alert")]
@@ -309,6 +264,7 @@ def check(record):
 
 
 def main():
+    on_failure(report_speech)
     record = {"moves": [], "turns": [], "mine": []}
     table = Table()
     if int(os.environ.get("SHIFTED_DAY") or 1) % 5 == 0:

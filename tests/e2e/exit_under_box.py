@@ -6,49 +6,9 @@
 # same press ends it. Run by screen_reader.sh, which starts the X server, the buses and the program
 # and checks how the program ended.
 import subprocess
-import sys
 import time
 
-import pyatspi
-
-STUCK_AFTER = 60  # seconds: only tells a stuck program from a slow machine
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def wait_for(condition, what):
-    deadline = time.monotonic() + STUCK_AFTER
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            fail(what + " did not happen")
-        time.sleep(0.1)
-
-
-def children(node):
-    return [child for child in node if child is not None]
-
-
-def find(node, role, name):
-    if node.getRoleName() == role and node.name == name:
-        return node
-    for child in children(node):
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
-
-
-def application():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app.name == "Tessarin":
-            return app
-    return None
+from atspi_player import application, children, fail, find, wait_for, xdotool
 
 
 def boxes(app):
@@ -60,10 +20,6 @@ def press(item):
     actions = item.queryAction()
     names = [actions.getName(i).lower() for i in range(actions.nActions)]
     actions.doAction(names.index("press") if "press" in names else 0)
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
 
 
 def main():

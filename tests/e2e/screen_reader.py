@@ -6,58 +6,19 @@
 # and after each of a few moves "Chain" runs from LeftTail to RightTail as the labels read them.
 # Run by screen_reader.sh, which starts the X server, the buses and the program.
 import subprocess
-import sys
 import time
 
 import pyatspi
 
-STUCK_AFTER = 60  # seconds: only tells a stuck program from a slow machine
+from atspi_player import application, children, fail, find, on_failure, wait_for, xdotool
+
 RED = (255, 0, 0)
 WHITE = (255, 255, 255)
 
 
-def fail(message):
-    print("FAIL:", message)
+def screenshot_on_failure():
     subprocess.run(["import", "-window", "root", "screen_reader-failure.png"], check=False)
     print("screenshot: screen_reader-failure.png")
-    sys.exit(1)
-
-
-def wait_for(condition, what, seconds=STUCK_AFTER):
-    deadline = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            fail(what + " did not happen")
-        time.sleep(0.1)
-
-
-def children(node):
-    return [child for child in node if child is not None]
-
-
-def find(node, role, name):
-    """The first node of the role whose name is `name`, or starts with it when it ends in "*"."""
-    if node.getRoleName() == role and (node.name == name or name.endswith("*") and node.name.startswith(name[:-1])):
-        return node
-    for child in children(node):
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
-
-
-def application():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app.name == "Tessarin":
-            return app
-    return None
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
 
 
 class Screenshot:
@@ -217,6 +178,7 @@ def play_a_few_moves(table, moves):
 
 
 def main():
+    on_failure(screenshot_on_failure)
     table = Table()
     check_hand_is_drawn(table)
     check_focus_follows_right(table)

@@ -17,25 +17,22 @@ listener="${3:-}"
 day="${4:-}"
 here="$(dirname "$(realpath "$0")")"
 source "$here/../../scripts/lib/xserver.sh"
+source "$here/../../scripts/lib/a11y_bus.sh"
 
 work="$(mktemp -d)"
 chmod 700 "$work"
-bus_pid=""
-launcher_pid=""
-registry_pid=""
 app_pid=""
 wm_pid=""
 orca_pid=""
 cleanup() {
-  # The registry daemon is started by the accessibility bus; it is ended by the pid that bus
-  # names for it, before the buses go.
   local pid
   # Orca keeps nothing worth a clean exit here, and a frozen one would ignore TERM.
   [[ -n "$orca_pid" ]] && kill -KILL "$orca_pid" 2>/dev/null || true
-  for pid in "$app_pid" "$orca_pid" "$wm_pid" "$registry_pid" "$launcher_pid" "$bus_pid"; do
+  for pid in "$app_pid" "$orca_pid" "$wm_pid"; do
     [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
     [[ -n "$pid" ]] && wait "$pid" 2>/dev/null || true
   done
+  a11y_bus_stop
   xserver_stop
   if [[ -s "$work/program.log" ]]; then
     echo "-- program output"
@@ -52,30 +49,7 @@ export XDG_RUNTIME_DIR="$work"
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 
-dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
-bus_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/bus" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/bus" ]] || { echo "FAIL: no session bus"; cat "$work/bus.log"; exit 1; }
-DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
-export DBUS_SESSION_BUS_ADDRESS
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher_pid=$!
-# Until the launcher owns its name, asking for the bus would start a second one.
-owned() {
-  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.Bus 2>/dev/null | grep -q true
-}
-for _ in $(seq 100); do
-  owned && break
-  sleep 0.1
-done
-owned || { echo "FAIL: no accessibility bus"; cat "$work/launcher.log"; exit 1; }
-a11y_address="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  | tr -d ' ')"
+a11y_bus_start "$work" || exit 1
 
 if [[ $listener == orca || $listener == wm ]]; then
   metacity --sm-disable >"$work/wm.log" 2>&1 &
@@ -101,7 +75,7 @@ env $(date_shift_env "$shift") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS
 app_pid=$!
 
 status=0
-/usr/bin/python3 "$player" || status=$?
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$player" || status=$?
 if [[ -n ${BY_EAR_FIGURES:-} ]]; then
   # User and system time, fields 14 and 15, in clock ticks.
   awk -v hz="$(getconf CLK_TCK)" '{ printf "program CPU time: %.2f s\n", ($14 + $15) / hz }' "/proc/$app_pid/stat"
@@ -115,8 +89,6 @@ if ! kill -0 "$app_pid" 2>/dev/null; then
     status=1
   fi
 fi
-registry_pid="$(dbus-send --bus="$a11y_address" --print-reply=literal --dest=org.freedesktop.DBus / \
-  org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry 2>/dev/null | awk '{print $2}')" || true
 if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log"; then
   echo "FAIL: a sanitizer report"
   status=1

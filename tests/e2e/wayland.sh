@@ -11,20 +11,18 @@ set -euo pipefail
 program="$(realpath "$1")"
 here="$(dirname "$(realpath "$0")")"
 source "$here/../../scripts/lib/xserver.sh"
+source "$here/../../scripts/lib/a11y_bus.sh"
 
 work="$(mktemp -d)"
 chmod 700 "$work"
 weston_pid=""
-bus_pid=""
-launcher_pid=""
-registry_pid=""
 app_pid=""
 cleanup() {
-  local pid
-  for pid in "$app_pid" "$registry_pid" "$launcher_pid" "$bus_pid" "$weston_pid"; do
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
-    [[ -n "$pid" ]] && wait "$pid" 2>/dev/null || true
-  done
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$app_pid" ]] && wait "$app_pid" 2>/dev/null || true
+  a11y_bus_stop
+  [[ -n "$weston_pid" ]] && kill "$weston_pid" 2>/dev/null || true
+  [[ -n "$weston_pid" ]] && wait "$weston_pid" 2>/dev/null || true
   xserver_stop
   # The logs tell why a run failed; a passing one keeps quiet.
   for log in program weston; do
@@ -49,28 +47,7 @@ for _ in $(seq 100); do
 done
 [[ -S "$work/tessarin-wayland" ]] || { echo "FAIL: Weston did not start"; exit 1; }
 
-dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
-bus_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/bus" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/bus" ]] || { echo "FAIL: no session bus"; cat "$work/bus.log"; exit 1; }
-DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher_pid=$!
-owned() {
-  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.Bus 2>/dev/null | grep -q true
-}
-for _ in $(seq 100); do
-  owned && break
-  sleep 0.1
-done
-owned || { echo "FAIL: no accessibility bus"; cat "$work/launcher.log"; exit 1; }
-a11y_address="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  | tr -d ' ')"
+a11y_bus_start "$work" || exit 1
 
 # No DISPLAY: the program has Wayland alone.
 env -u DISPLAY $(date_shift_env "$(shift_without_notice)") QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tessarin-wayland \
@@ -79,9 +56,7 @@ env -u DISPLAY $(date_shift_env "$(shift_without_notice)") QT_QPA_PLATFORM=wayla
 app_pid=$!
 
 status=0
-/usr/bin/python3 "$here/wayland.py" "$app_pid" || status=$?
-registry_pid="$(dbus-send --bus="$a11y_address" --print-reply=literal --dest=org.freedesktop.DBus / \
-  org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry 2>/dev/null | awk '{print $2}')" || true
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/wayland.py" "$app_pid" || status=$?
 if ((status == 0)); then
   program_status=0
   wait "$app_pid" || program_status=$?
