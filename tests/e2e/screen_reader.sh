@@ -58,12 +58,14 @@ fi
 if [[ $listener == orca ]]; then
   export ORCA_LOG="$work/orca.log"
   # Fresh settings: Orca's defaults, no first-run questions.
-  orca --replace -u "$work/orca-prefs" --debug-file="$ORCA_LOG" >"$work/orca.out" 2>&1 &
+  /usr/bin/python3 "$here/orca_line_log.py" --replace -u "$work/orca-prefs" --debug-file="$ORCA_LOG" \
+    >"$work/orca.out" 2>&1 &
   orca_pid=$!
-  for _ in $(seq 200); do
-    grep -q "ORCA: Startup complete\|Orca is ready\|EVENT MANAGER: Listening" "$ORCA_LOG" 2>/dev/null && break
+  for _ in $(seq 600); do
+    grep -q "ORCA: Startup complete" "$ORCA_LOG" 2>/dev/null && break
     sleep 0.1
   done
+  grep -q "ORCA: Startup complete" "$ORCA_LOG" 2>/dev/null || { echo "FAIL: Orca did not start"; cat "$work/orca.out"; exit 1; }
 fi
 shift="$(shift_without_notice)"
 if [[ -n $day ]]; then
