@@ -7,6 +7,9 @@
 #include "FieldAccessible.h"
 #include "GameModel.h"
 #include "GameTexts.h"
+#include "Module1.h"
+
+#include <QStringList>
 
 namespace tessarin {
 namespace {
@@ -72,10 +75,33 @@ QString GameAnnouncer::TextOf(const GameEvent& event) const
                            ? GameTexts::YourTurn(state.LeftTail, state.RightTail)
                            : QString();
             },
-            [](const GameRecorded& recorded) { return GameTexts::GameScored(recorded.game, recorded.results); },
+            // The score window opens with each recorded game.
+            [](const GameRecorded& recorded) {
+                return GameTexts::ScoreShown({GameTexts::GameScored(recorded.game, recorded.results)});
+            },
             [](const auto&) { return QString(); },
         },
         event);
+}
+
+void GameAnnouncer::TellDealtGame()
+{
+    const GameState& state = model_.State();
+    if (state.GameOn && state.ChainEmpty())
+        Say(GameTexts::GameDealt(model_.Scores().GameNo, state.Turn));
+}
+
+void GameAnnouncer::ScoreAsked()
+{
+    const Module1& module = model_.Scores();
+    QStringList games;
+    for (int game = 1; game < module.GameNo && game <= GamesPerMatch; ++game) {
+        std::array<std::uint8_t, PlayerCount> results{};
+        for (int seat = 1; seat <= PlayerCount; ++seat)
+            results.at(static_cast<std::size_t>(seat - 1)) = module.Score(seat, game);
+        games << GameTexts::GameScored(game, results);
+    }
+    Say(GameTexts::ScoreShown(games));
 }
 
 // The lines take turns: the screen reader speaks the name it reads on each showing.

@@ -29,6 +29,12 @@ public:
     GameAnnouncer(const GameAnnouncer&) = delete;
     GameAnnouncer& operator=(const GameAnnouncer&) = delete;
 
+    // For a screen reader that came after the deal: the deal and who leads, while nobody has
+    // played yet.
+    void TellDealtGame();
+    // The score window, opened by the player's command: its name and every game it shows.
+    void ScoreAsked();
+
     // The line told last.
     QAccessibleInterface* Line() const;
 

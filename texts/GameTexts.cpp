@@ -208,6 +208,14 @@ QString GameTexts::GameScored(int game, const std::array<std::uint8_t, 4>& resul
     return tr("%1: %2", "a game and its results").arg(GameColumn(game), cells.join(tr(", ")));
 }
 
+QString GameTexts::ScoreShown(const QStringList& games)
+{
+    QString text = ScoreTitle();
+    for (const QString& game : games)
+        text = tr("%1. %2", "the score window's name or what is read of it so far, then one more game").arg(text, game);
+    return text;
+}
+
 QString GameTexts::ScoreCell(std::uint8_t result)
 {
     return result == 0 ? Win() : QString::number(result);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -63,6 +64,8 @@ public:
     static QString YourTurn(std::uint8_t left, std::uint8_t right);
     static QString GameScored(int game, const std::array<std::uint8_t, 4>& results);
     static QString ScoreCell(std::uint8_t result);
+    // The score window as it opens: its name, then each game it shows.
+    static QString ScoreShown(const QStringList& games);
 
     // The notice as a screen reader reads it.
     static QString NoticeName();

@@ -237,5 +237,10 @@
         <source>closes the notice</source>
         <translation>schließt den Hinweis</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the score window&apos;s name or what is read of it so far, then one more game</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 </TS>

@@ -141,8 +141,11 @@ frmMain::~frmMain()
 
 void frmMain::accessibilityActiveChanged(bool active)
 {
-    if (active && announcer_ == nullptr)
+    if (active && announcer_ == nullptr) {
         announcer_ = std::make_unique<GameAnnouncer>(table_.Model(), this);
+        // The bridge tells its observers before it can send anything: the deal goes from the loop.
+        QMetaObject::invokeMethod(this, [this] { announcer_->TellDealtGame(); }, Qt::QueuedConnection);
+    }
 }
 
 void frmMain::ShowTurn(Player player)
@@ -277,6 +280,8 @@ void frmMain::mnScore_Click()
     if (table_.ModalOpen())
         return;
     ShowScore();
+    if (announcer_ != nullptr)
+        announcer_->ScoreAsked();
 }
 
 }  // namespace tessarin

@@ -5,9 +5,9 @@
 # hand through AT-SPI and records what happened (each computer's move with its time, each turn
 # that came back, the end, the score); Orca's debug log (ORCA_LOG) must hold each of them.
 # Run by screen_reader.sh PROGRAM by_ear.py orca [DAY]; on a day divisible by 5 the notice comes
-# first: its window, picture and "X" must be named in the tree, and "X" closes it. (Orca 43 reads
-# the active window's name from its own cache, where it stays empty: it says "dialog.") With
-# BY_EAR_FIGURES set, prints the latencies from each move to its speech. Without ORCA_LOG it plays alone, for the benchmark's comparison.
+# first: its window, picture and "X" must be named in the tree, Orca must speak the window by its
+# name, and "X" closes it. With BY_EAR_FIGURES set, prints the latencies from each move to its
+# speech. Without ORCA_LOG it plays alone, for the benchmark's comparison.
 import os
 import re
 import shutil
@@ -115,6 +115,8 @@ def close_notice(table, record):
         fail("the notice lacks a named picture or its \"X\"")
     record["notice"] = (notice.name, picture.name)
     print("notice:", notice.name, "|", picture.name)
+    if "ORCA_LOG" in os.environ:
+        wait_for(lambda: any(text == f"{notice.name} dialog" for _, text in spoken()), "Orca's speaking of the notice")
     xdotool("key", "space")
 
 
@@ -222,6 +224,8 @@ def finish(table, record):
         if grid.getRowHeader(0) is not None else []
     record["score columns"] = [grid.getColumnHeader(column).name for column in range(grid.nColumns)]
     print("score:", record["score rows"], record["score"][0][:3], "...")
+    # The "Score" command brings the open window forward, told as it was at the end.
+    find(table.frame, "menu item", "Score").queryAction().doAction(0)
 
 
 def first_after(lines, moment, condition):
@@ -254,9 +258,11 @@ def check(record):
     if game.count("Win") > 1 or any(cell and cell != "Win" and not cell.isdigit() for cell in game) \
             or any(cell for row in record["score"] for cell in row[1:]):
         fail(f"the score table reads {record['score']}")
-    summary = "Game 1: " + ", ".join(f"{name} {cell}" for name, cell in zip(expected_rows, game))
-    # Spoken after the score window has opened, which Orca presents first.
-    wait_for(lambda: any(text == summary for _, text in spoken()), f"the speaking of \"{summary}\"")
+    summary = "Score. Game 1: " + ", ".join(f"{name} {cell}" for name, cell in zip(expected_rows, game))
+    # Once as the game is recorded, once for the "Score" command.
+    wait_for(lambda: [text for _, text in spoken()].count(summary) == 2, f"the speaking of \"{summary}\" twice")
+    if not any(text.startswith("Game 1. ") and text.endswith(" leads") for _, text in lines):
+        fail("the deal and who leads were not spoken")
     print(f"{len(record['moves'])} computer moves, {len(record['turns'])} turns, the end and the score spoken")
     if os.environ.get("BY_EAR_FIGURES"):
         print(f"move to speech: median {statistics.median(latencies) * 1000:.0f} ms, "

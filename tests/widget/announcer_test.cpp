@@ -133,6 +133,57 @@ TEST_F(AnnouncerTest, NoTurnIsToldOnceTheGameHasEndedAndEachRecordedGameIsReadOu
     EXPECT_EQ(GameTexts::Played(Player::Human, {4, 6}, End::Left, false), "You play 4:6 at the left end");
 }
 
+// A screen reader that comes up after the deal hears it while nobody has played.
+TEST_F(AnnouncerTest, AnAnnouncerMadeAfterTheDealTellsItUntilTheFirstCard)
+{
+    Module1 module;
+    SeededRandom random;
+    GameModel model(module, random);
+    QWidget window;
+    model.StartMatch();
+    {
+        GameAnnouncer before(model, &window);
+        before.TellDealtGame();
+    }
+    model.NewGame();
+    GameAnnouncer announcer(model, &window);
+    announcer.TellDealtGame();
+    model.Play(Player::Human, {3, 5}, End::Left);
+    announcer.TellDealtGame();
+
+    EXPECT_THAT(Recorded(), ElementsAre(Shown("Game 1. Your turn, any card leads"), Shown("You lead with 3:5")));
+}
+
+// The score window opens without the focus: its name and what it shows are told as it opens.
+TEST_F(AnnouncerTest, TheScoreWindowIsToldByItsNameWithTheGamesItShows)
+{
+    Module1 module;
+    SeededRandom random;
+    GameModel model(module, random);
+    QWidget window;
+    GameAnnouncer announcer(model, &window);
+    model.StartMatch();
+    announcer.ScoreAsked();
+
+    model.NewGame();
+    model.EndGame(std::nullopt);
+    model.RecordGame(std::nullopt);
+    const std::string recorded = Recorded().back().name;
+    EXPECT_EQ(recorded.rfind("Score. Game 1: Player ", 0), 0U) << recorded;
+
+    const std::array<std::array<int, 4>, 2> games{{{0, 12, 5, 9}, {7, 0, 25, 3}}};
+    for (int game = 1; game <= 2; ++game) {
+        for (int seat = 1; seat <= 4; ++seat)
+            module.Score(seat, game) = static_cast<std::uint8_t>(games.at(game - 1).at(seat - 1));
+    }
+    module.GameNo = 3;
+    announcer.ScoreAsked();
+
+    EXPECT_EQ(Recorded().front(), Shown("Score"));
+    EXPECT_EQ(Recorded().back(), Shown("Score. Game 1: Player Win, Computer1 12, Computer2 5, Computer3 9. "
+                                      "Game 2: Player 7, Computer1 Win, Computer2 25, Computer3 3"));
+}
+
 TEST_F(AnnouncerTest, TheAnnouncementsLeaveTheWindowsChildrenAndFocusAlone)
 {
     Module1 module;
