@@ -3,6 +3,7 @@
 #include "ScoreCellAccessible.h"
 
 #include "GameTexts.h"
+#include "PictureBox.h"
 #include "ScoreTableAccessible.h"
 #include "frmScore.h"
 
@@ -90,6 +91,12 @@ QAccessible::State ScoreCellAccessible::state() const
 {
     QAccessible::State state;
     state.readOnly = true;
+    const frmScore* window = table_.Window();
+    if (row_ >= 0 && column_ >= 0 && window != nullptr) {
+        state.focusable = true;
+        const frmScore::Cell current = window->CurrentCell();
+        state.focused = window->Picture().hasFocus() && current.row == row_ && current.column == column_;
+    }
     return state;
 }
 

@@ -83,6 +83,15 @@ QAccessibleInterface* ScoreTableAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
+QAccessibleInterface* ScoreTableAccessible::focusChild() const
+{
+    const frmScore* window = Window();
+    if (window == nullptr || !window->Picture().hasFocus())
+        return nullptr;
+    const frmScore::Cell current = window->CurrentCell();
+    return Cell(current.row, current.column);
+}
+
 QAccessibleInterface* ScoreTableAccessible::caption() const
 {
     return nullptr;

@@ -30,6 +30,7 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
 
     QAccessibleInterface* caption() const override;
     QAccessibleInterface* summary() const override;

@@ -13,4 +13,10 @@ void ScoreWindowHolder::Show()
     window_->ShowScore();
 }
 
+void ScoreWindowHolder::TakeKeyboard()
+{
+    Show();
+    window_->TakeKeyboard();
+}
+
 }  // namespace tessarin

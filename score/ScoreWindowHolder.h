@@ -21,6 +21,8 @@ public:
     ScoreWindowHolder(const Module1& module, ScoreLabels labels) : module_(module), labels_(std::move(labels)) {}
 
     void Show();
+    // Shows it with the keyboard in it.
+    void TakeKeyboard();
 
 private:
     const Module1& module_;

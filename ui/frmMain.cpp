@@ -46,15 +46,18 @@ QLabel* AutoSizedLabel(const QString& caption, int x, int y, int end, QWidget* p
     return label;
 }
 
-enum class FieldAction { None, Previous, Next, First, Last, Click, RightPress, Pass };
+enum class FieldAction { None, Previous, Next, First, Last, Click, RightPress, Pass, Score };
 
 FieldAction ActionOf(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_F10)
         return modifiers == Qt::ShiftModifier ? FieldAction::RightPress : FieldAction::None;
-    if (key.key() == Qt::Key_P)
-        return (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier ? FieldAction::Pass : FieldAction::None;
+    if (key.key() == Qt::Key_P || key.key() == Qt::Key_S) {
+        if ((modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
+            return FieldAction::None;
+        return key.key() == Qt::Key_P ? FieldAction::Pass : FieldAction::Score;
+    }
     if (modifiers != Qt::NoModifier)
         return FieldAction::None;
     switch (key.key()) {
@@ -234,6 +237,12 @@ bool frmMain::FieldKeyPress(const QKeyEvent& key)
     const FieldAction action = ActionOf(key);
     if (action == FieldAction::None)
         return false;
+    // As the "Score" command, with the keyboard in the window for reading it cell by cell.
+    if (action == FieldAction::Score) {
+        if (!table_.ModalOpen())
+            scoreWindow_.TakeKeyboard();
+        return true;
+    }
     PicField->ShowFocusRing();
     switch (action) {
     case FieldAction::Previous: table_.MoveFocus(FocusMove::Previous); break;
@@ -244,6 +253,7 @@ bool frmMain::FieldKeyPress(const QKeyEvent& key)
     case FieldAction::RightPress: table_.RightPressFocusedCard(); break;
     // Does nothing while "Pass" is disabled.
     case FieldAction::Pass: cmdPass->click(); break;
+    case FieldAction::Score:
     case FieldAction::None: break;
     }
     return true;

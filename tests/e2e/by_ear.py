@@ -226,6 +226,14 @@ def finish(table, record):
     print("score:", record["score rows"], record["score"][0][:3], "...")
     # The "Score" command brings the open window forward, told as it was at the end.
     find(table.frame, "menu item", "Score").queryAction().doAction(0)
+    # S puts the keyboard in it: the newest game's cell of the first row, then the next row's.
+    time.sleep(SPOKEN_WITHIN)
+    record["score keys"] = now()
+    xdotool("key", "s")
+    time.sleep(SPOKEN_WITHIN)
+    xdotool("key", "Down")
+    time.sleep(SPOKEN_WITHIN)
+    xdotool("key", "Escape")
 
 
 def first_after(lines, moment, condition):
@@ -263,6 +271,12 @@ def check(record):
     wait_for(lambda: [text for _, text in spoken()].count(summary) == 2, f"the speaking of \"{summary}\" twice")
     if not any(text.startswith("Game 1. ") and text.endswith(" leads") for _, text in lines):
         fail("the deal and who leads were not spoken")
+    # The cells under the keyboard: the game's, Player's then Computer1's.
+    lines = spoken()
+    first = first_after(lines, record["score keys"] + SPOKEN_WITHIN, lambda text: text == game[0])
+    second = first and first_after([line for line in lines if line[0] > first[0]], first[0], lambda text: text == game[1])
+    if not second:
+        fail(f"the score window's cells \"{game[0]}\" and \"{game[1]}\" were not spoken under the keys")
     print(f"{len(record['moves'])} computer moves, {len(record['turns'])} turns, the end and the score spoken")
     if os.environ.get("BY_EAR_FIGURES"):
         print(f"move to speech: median {statistics.median(latencies) * 1000:.0f} ms, "

@@ -233,6 +233,47 @@ TEST_F(AnnouncerTest, TheMainWindowListsTheBarWhileItExists)
 
 using ScoreTableAccessibleTest = Listening;
 
+// With the keyboard in the score window, each arrow moves the focus to a cell, as a screen reader
+// reads it with its row's header; the edges hold. (The offscreen platform has no bridge to carry
+// the focus events: the end-to-end game by ear hears them.)
+TEST(ScoreWindowKeysTest, TheArrowsMoveTheFocusFromCellToCell)
+{
+    QAccessible::installFactory(&ScoreTableAccessible::Factory);
+    Module1 module;
+    module.GameNo = 3;
+    const int results[2][4] = {{0, 12, 5, 9}, {7, 0, 25, 3}};
+    for (int game = 1; game <= 2; ++game) {
+        for (int seat = 1; seat <= 4; ++seat)
+            module.Score(seat, game) = static_cast<std::uint8_t>(results[game - 1][seat - 1]);
+    }
+    ScoreWindowHolder holder(module, GameTexts::ScoreTable());
+    holder.TakeKeyboard();
+    frmScore* window = FindScoreWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Picture().hasFocus(); }));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window->Picture());
+    std::vector<std::string> focused;
+    const auto read = [&] {
+        QAccessibleInterface* cell = table->focusChild();
+        focused.push_back(cell == nullptr ? "none"
+                                          : cell->tableCellInterface()->rowHeaderCells().at(0)->text(QAccessible::Name).toStdString() +
+                                                " " + cell->text(QAccessible::Name).toStdString() +
+                                                (cell->state().focused ? "" : " unfocused"));
+    };
+    read();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up,
+                              Qt::Key_Up, Qt::Key_End, Qt::Key_Home}) {
+        QTest::keyClick(&window->Picture(), key);
+        read();
+    }
+    window->Picture().clearFocus();
+    read();
+    delete window;
+    QAccessible::removeFactory(&ScoreTableAccessible::Factory);
+    EXPECT_THAT(focused, ElementsAre("Player 7", "Computer1 Win", "Computer2 25", "Computer2 5", "Computer2 5",
+                                     "Computer1 12", "Player Win", "Player Win", "Player ", "Player Win", "none"));
+}
+
 TEST_F(ScoreTableAccessibleTest, TheTableReadsCellByCellWithItsHeaders)
 {
     QAccessible::installFactory(&ScoreTableAccessible::Factory);

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FieldPlaces.h"
 #include "FieldWindow.h"
+#include "FindScoreWindow.h"
+#include "frmScore.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
@@ -149,6 +152,24 @@ TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyShowTheFocusedCardsValuesAndNoKeyActsU
     EXPECT_EQ(said, "5:5");
     EXPECT_EQ(state().LeftTail, EmptyChain);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// S opens the score window with the keyboard in it, for reading it cell by cell; Escape closes it.
+// The field's focus mark stays hidden. (The keyboard's way back is the window manager's.)
+TEST_F(KeyboardTest, SGivesTheScoreWindowTheKeyboardAndEscapeGivesItBack)
+{
+    Key(Qt::Key_S);
+    frmScore* score = FindScoreWindow();
+    ASSERT_NE(score, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &score->Picture(); }));
+    EXPECT_EQ(score->CurrentCell().row, 0);
+    EXPECT_EQ(score->CurrentCell().column, 0);
+    EXPECT_TRUE(Differences().isEmpty()) << "no focus mark on the field";
+
+    QPointer<frmScore> closing(score);
+    QTest::keyClick(&score->Picture(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }));
+    EXPECT_EQ(state().Turn, Player::Human) << "S plays nothing";
 }
 
 TEST_F(KeyboardTest, WithNoCardInHandTheKeysDoNothing)
