@@ -64,6 +64,19 @@ Heard Shown(const std::string& name)
     return {QAccessible::ObjectShow, QAccessible::Notification, QAccessible::StatusBar, name, false, nullptr};
 }
 
+// A match after two games: the first won by the player, the second by Computer1.
+Module1 TwoGames()
+{
+    Module1 module;
+    module.GameNo = 3;
+    const int results[2][4] = {{0, 12, 5, 9}, {7, 0, 25, 3}};
+    for (int game = 1; game <= 2; ++game) {
+        for (int seat = 1; seat <= 4; ++seat)
+            module.Score(seat, game) = static_cast<std::uint8_t>(results[game - 1][seat - 1]);
+    }
+    return module;
+}
+
 // Events as the accessibility bridge would get them, recorded in place of a bridge: the offscreen
 // platform has none.
 class Listening : public ::testing::Test {
@@ -76,14 +89,16 @@ protected:
     ~Listening() override { FieldAccessible::Events() = {}; }
 };
 
-using AnnouncerTest = Listening;
+class AnnouncerTest : public Listening {
+protected:
+    Module1 module;
+    SeededRandom random;
+    GameModel model{module, random};
+    QWidget window;
+};
 
 TEST_F(AnnouncerTest, EachMoveTurnAndPassIsShownOnceAsANotificationInAStatusBar)
 {
-    Module1 module;
-    SeededRandom random;
-    GameModel model(module, random);
-    QWidget window;
     GameAnnouncer announcer(model, &window);
 
     model.StartMatch();
@@ -113,10 +128,6 @@ TEST_F(AnnouncerTest, EachMoveTurnAndPassIsShownOnceAsANotificationInAStatusBar)
 
 TEST_F(AnnouncerTest, NoTurnIsToldOnceTheGameHasEndedAndEachRecordedGameIsReadOut)
 {
-    Module1 module;
-    SeededRandom random;
-    GameModel model(module, random);
-    QWidget window;
     model.StartMatch();
     model.NewGame();
     model.Play(Player::Computer2, {2, 2}, End::Left);
@@ -136,10 +147,6 @@ TEST_F(AnnouncerTest, NoTurnIsToldOnceTheGameHasEndedAndEachRecordedGameIsReadOu
 // A screen reader that comes up after the deal hears it while nobody has played.
 TEST_F(AnnouncerTest, AnAnnouncerMadeAfterTheDealTellsItUntilTheFirstCard)
 {
-    Module1 module;
-    SeededRandom random;
-    GameModel model(module, random);
-    QWidget window;
     model.StartMatch();
     {
         GameAnnouncer before(model, &window);
@@ -157,10 +164,6 @@ TEST_F(AnnouncerTest, AnAnnouncerMadeAfterTheDealTellsItUntilTheFirstCard)
 // The score window opens without the focus: its name and what it shows are told as it opens.
 TEST_F(AnnouncerTest, TheScoreWindowIsToldByItsNameWithTheGamesItShows)
 {
-    Module1 module;
-    SeededRandom random;
-    GameModel model(module, random);
-    QWidget window;
     GameAnnouncer announcer(model, &window);
     model.StartMatch();
     announcer.ScoreAsked();
@@ -171,12 +174,7 @@ TEST_F(AnnouncerTest, TheScoreWindowIsToldByItsNameWithTheGamesItShows)
     const std::string recorded = Recorded().back().name;
     EXPECT_EQ(recorded.rfind("Score. Game 1: Player ", 0), 0U) << recorded;
 
-    const std::array<std::array<int, 4>, 2> games{{{0, 12, 5, 9}, {7, 0, 25, 3}}};
-    for (int game = 1; game <= 2; ++game) {
-        for (int seat = 1; seat <= 4; ++seat)
-            module.Score(seat, game) = static_cast<std::uint8_t>(games.at(game - 1).at(seat - 1));
-    }
-    module.GameNo = 3;
+    module = TwoGames();
     announcer.ScoreAsked();
 
     EXPECT_EQ(Recorded().front(), Shown("Score"));
@@ -186,10 +184,6 @@ TEST_F(AnnouncerTest, TheScoreWindowIsToldByItsNameWithTheGamesItShows)
 
 TEST_F(AnnouncerTest, TheAnnouncementsLeaveTheWindowsChildrenAndFocusAlone)
 {
-    Module1 module;
-    SeededRandom random;
-    GameModel model(module, random);
-    QWidget window;
     QAccessibleInterface* before = QAccessible::queryAccessibleInterface(&window);
     const int children = before->childCount();
     {
@@ -210,15 +204,12 @@ TEST_F(AnnouncerTest, TheAnnouncementsLeaveTheWindowsChildrenAndFocusAlone)
 TEST_F(AnnouncerTest, TheMainWindowListsTheBarWhileItExists)
 {
     QAccessible::installFactory(&AnnouncingWindowAccessible::Factory);
-    Module1 module;
-    SeededRandom random;
-    GameModel model(module, random);
-    QMainWindow window;
-    window.setCentralWidget(new QWidget);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
+    QMainWindow mainWindow;
+    mainWindow.setCentralWidget(new QWidget);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&mainWindow);
     const int children = iface->childCount();
     {
-        GameAnnouncer announcer(model, &window);
+        GameAnnouncer announcer(model, &mainWindow);
         QAccessibleInterface* bar = announcer.Line()->parent();
         ASSERT_EQ(bar->parent(), iface);
         EXPECT_EQ(iface->childCount(), children + 1);
@@ -231,21 +222,19 @@ TEST_F(AnnouncerTest, TheMainWindowListsTheBarWhileItExists)
     QAccessible::removeFactory(&AnnouncingWindowAccessible::Factory);
 }
 
-using ScoreTableAccessibleTest = Listening;
+class ScoreTableAccessibleTest : public Listening {
+protected:
+    ScoreTableAccessibleTest() { QAccessible::installFactory(&ScoreTableAccessible::Factory); }
+    ~ScoreTableAccessibleTest() override { QAccessible::removeFactory(&ScoreTableAccessible::Factory); }
+
+    Module1 module = TwoGames();
+};
 
 // With the keyboard in the score window, each arrow moves the focus to a cell, as a screen reader
 // reads it with its row's header; the edges hold. (The offscreen platform has no bridge to carry
 // the focus events: the end-to-end game by ear hears them.)
-TEST(ScoreWindowKeysTest, TheArrowsMoveTheFocusFromCellToCell)
+TEST_F(ScoreTableAccessibleTest, TheArrowsMoveTheFocusFromCellToCell)
 {
-    QAccessible::installFactory(&ScoreTableAccessible::Factory);
-    Module1 module;
-    module.GameNo = 3;
-    const int results[2][4] = {{0, 12, 5, 9}, {7, 0, 25, 3}};
-    for (int game = 1; game <= 2; ++game) {
-        for (int seat = 1; seat <= 4; ++seat)
-            module.Score(seat, game) = static_cast<std::uint8_t>(results[game - 1][seat - 1]);
-    }
     ScoreWindowHolder holder(module, GameTexts::ScoreTable());
     holder.TakeKeyboard();
     frmScore* window = FindScoreWindow();
@@ -269,21 +258,12 @@ TEST(ScoreWindowKeysTest, TheArrowsMoveTheFocusFromCellToCell)
     window->Picture().clearFocus();
     read();
     delete window;
-    QAccessible::removeFactory(&ScoreTableAccessible::Factory);
     EXPECT_THAT(focused, ElementsAre("Player 7", "Computer1 Win", "Computer2 25", "Computer2 5", "Computer2 5",
                                      "Computer1 12", "Player Win", "Player Win", "Player ", "Player Win", "none"));
 }
 
 TEST_F(ScoreTableAccessibleTest, TheTableReadsCellByCellWithItsHeaders)
 {
-    QAccessible::installFactory(&ScoreTableAccessible::Factory);
-    Module1 module;
-    module.GameNo = 3;
-    const int results[2][4] = {{0, 12, 5, 9}, {7, 0, 25, 3}};
-    for (int game = 1; game <= 2; ++game) {
-        for (int seat = 1; seat <= 4; ++seat)
-            module.Score(seat, game) = static_cast<std::uint8_t>(results[game - 1][seat - 1]);
-    }
     ScoreWindowHolder holder(module, GameTexts::ScoreTable());
     holder.Show();
     frmScore* window = FindScoreWindow();
