@@ -7,7 +7,7 @@
 # Run by screen_reader.sh PROGRAM by_ear.py orca [DAY]; on a day divisible by 5 the notice comes
 # first: its window, picture and "X" must be named in the tree, Orca must speak the window by its
 # name, and "X" closes it. With BY_EAR_FIGURES set, prints the latencies from each move to its
-# speech. Without ORCA_LOG it plays alone, for the benchmark's comparison.
+# speech, as the player saw the move and as Orca got its announcement. Without ORCA_LOG it plays alone, for the benchmark's comparison.
 import os
 import re
 import shutil
@@ -40,19 +40,29 @@ def now():
     return moment.hour * 3600 + moment.minute * 60 + moment.second + moment.microsecond / 1e6
 
 
-def spoken():
-    """Orca's utterances: (seconds since midnight, text)."""
+def logged(pattern):
+    """The lines of Orca's log that match `pattern` after their time: (seconds since midnight, text)."""
     lines = []
-    # The text, then the voice's name and settings, if any.
-    pattern = re.compile(r"^(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
+    stamped = re.compile(r"^(\d+):(\d+):(\d+\.\d+) - " + pattern)
     with open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace") as log:
         for line in log:
-            match = pattern.match(line)
+            match = stamped.match(line)
             if match:
                 hours, minutes, seconds, text = match.groups()
-                # Orca ends each utterance with a full stop.
-                lines.append((int(hours) * 3600 + int(minutes) * 60 + float(seconds), text.removesuffix(".")))
+                lines.append((int(hours) * 3600 + int(minutes) * 60 + float(seconds), text))
     return lines
+
+
+def spoken():
+    """Orca's utterances, without the full stop Orca ends each with."""
+    # The text, then the voice's name and settings, if any.
+    return [(stamp, text.removesuffix("."))
+            for stamp, text in logged(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")]
+
+
+def told():
+    """The announcements as Orca's event manager got them from the program."""
+    return logged(r"EVENT MANAGER: object:state-changed:showing for \[notification \| (.*?)\] in ")
 
 
 class Table:
@@ -248,6 +258,8 @@ def check(record):
     time.sleep(SPOKEN_WITHIN)
     lines = spoken()
     latencies = []
+    # From the program's telling to Orca's speaking, as Orca's log stamps both.
+    queued = []
     for moment, player, card, end in record["moves"]:
         heard = first_after(lines, moment, lambda text: player in text and card in text)
         # The benchmark wants the figures of a slow run too.
@@ -255,6 +267,9 @@ def check(record):
         if heard is None or late:
             fail(f"{player}'s {card} at {moment:.2f} was not spoken within {SPOKEN_WITHIN} s")
         latencies.append(max(0.0, heard[0] - moment))
+        arrived = [stamp for stamp, text in told() if text == heard[1] and stamp <= heard[0]]
+        if arrived:
+            queued.append(heard[0] - arrived[-1])
     for moment, left, right in record["turns"][1:]:
         wanted = f"Your turn. Left tail {left}, right tail {right}"
         if first_after(lines, moment - 2, lambda text: text == wanted) is None:
@@ -280,7 +295,8 @@ def check(record):
     print(f"{len(record['moves'])} computer moves, {len(record['turns'])} turns, the end and the score spoken")
     if os.environ.get("BY_EAR_FIGURES"):
         print(f"move to speech: median {statistics.median(latencies) * 1000:.0f} ms, "
-              f"max {max(latencies) * 1000:.0f} ms over {len(latencies)} moves")
+              f"max {max(latencies) * 1000:.0f} ms over {len(latencies)} moves; "
+              f"event to speech: median {statistics.median(queued) * 1000:.0f} ms, max {max(queued) * 1000:.0f} ms")
 
 
 def main():
