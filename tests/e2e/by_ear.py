@@ -7,7 +7,8 @@
 # Run by screen_reader.sh PROGRAM by_ear.py orca [DAY]; on a day divisible by 5 the notice comes
 # first: its window, picture and "X" must be named in the tree, Orca must speak the window by its
 # name, and "X" closes it. With BY_EAR_FIGURES set, prints the latencies from each move to its
-# speech, as the player saw the move and as Orca got its announcement. Without ORCA_LOG it plays alone, for the benchmark's comparison.
+# speech, as the player saw the move and as Orca got its announcement. Without ORCA_LOG it plays
+# alone, for the benchmark's comparison.
 import os
 import re
 import shutil
