@@ -3,7 +3,6 @@
 #include "ScoreCellAccessible.h"
 
 #include "GameTexts.h"
-#include "PictureBox.h"
 #include "ScoreTableAccessible.h"
 #include "frmScore.h"
 
@@ -91,11 +90,9 @@ QAccessible::State ScoreCellAccessible::state() const
 {
     QAccessible::State state;
     state.readOnly = true;
-    const frmScore* window = table_.Window();
-    if (row_ >= 0 && column_ >= 0 && window != nullptr) {
+    if (row_ >= 0 && column_ >= 0 && table_.Window() != nullptr) {
         state.focusable = true;
-        const frmScore::Cell current = window->CurrentCell();
-        state.focused = window->Picture().hasFocus() && current.row == row_ && current.column == column_;
+        state.focused = table_.focusChild() == this;
     }
     return state;
 }

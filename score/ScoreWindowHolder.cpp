@@ -6,17 +6,21 @@
 
 namespace tessarin {
 
-void ScoreWindowHolder::Show()
+frmScore& ScoreWindowHolder::Window()
 {
     if (window_.isNull())
         window_ = new frmScore(module_, labels_);
-    window_->ShowScore();
+    return *window_;
+}
+
+void ScoreWindowHolder::Show()
+{
+    Window().ShowScore();
 }
 
 void ScoreWindowHolder::TakeKeyboard()
 {
-    Show();
-    window_->TakeKeyboard();
+    Window().TakeKeyboard();
 }
 
 }  // namespace tessarin

@@ -25,6 +25,9 @@ public:
     void TakeKeyboard();
 
 private:
+    // The open window, or a new one.
+    frmScore& Window();
+
     const Module1& module_;
     ScoreLabels labels_;
     QPointer<frmScore> window_;
