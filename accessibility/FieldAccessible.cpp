@@ -4,9 +4,10 @@
 
 #include "CardAccessible.h"
 #include "CardListAccessible.h"
-#include "GameTable.h"
+#include "AccessibleEvents.h"
 #include "GameTexts.h"
 #include "PictureBox.h"
+#include "TableView.h"
 
 namespace tessarin {
 namespace {
@@ -25,7 +26,7 @@ const SnapshotItem* FocusedItem(const TableSnapshot& snapshot)
 void Send(QAccessibleInterface* iface, QAccessible::Event type)
 {
     QAccessibleEvent event(iface, type);
-    FieldAccessible::Events().send(&event);
+    AccessibleEvents::Channel().send(&event);
 }
 
 const AccessibleTableSource* SourceOf(const QWidget* field)
@@ -43,12 +44,6 @@ FieldAccessible* Of(QWidget* field)
 
 }  // namespace
 
-FieldAccessible::Channel& FieldAccessible::Events()
-{
-    static Channel channel;
-    return channel;
-}
-
 QAccessibleInterface* FieldAccessible::Factory(const QString&, QObject* object)
 {
     QWidget* widget = object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
@@ -57,7 +52,7 @@ QAccessibleInterface* FieldAccessible::Factory(const QString&, QObject* object)
 
 void FieldAccessible::Announce(QWidget* field)
 {
-    if (!Events().active())
+    if (!AccessibleEvents::Channel().active())
         return;
     if (FieldAccessible* accessible = Of(field))
         accessible->SendChanges();
@@ -65,7 +60,7 @@ void FieldAccessible::Announce(QWidget* field)
 
 void FieldAccessible::AnnounceFocus(QWidget* field)
 {
-    if (!Events().active())
+    if (!AccessibleEvents::Channel().active())
         return;
     if (FieldAccessible* accessible = Of(field))
         accessible->SendFocus();
@@ -74,11 +69,6 @@ void FieldAccessible::AnnounceFocus(QWidget* field)
 FieldAccessible::FieldAccessible(QWidget* field) : QAccessibleWidget(field, QAccessible::Grouping)
 {
     announced_ = Snapshot();
-}
-
-std::pair<int, int> FieldAccessible::Key(int list, Card card)
-{
-    return {list, card.SetIndex()};
 }
 
 FieldAccessible::~FieldAccessible()
@@ -143,7 +133,7 @@ const TableSnapshot& FieldAccessible::Snapshot() const
         nowRevision_.reset();
         return now_;
     }
-    const GameTable& table = source->AccessibleTable();
+    const TableView& table = source->AccessibleTable();
     if (nowRevision_ != table.Revision()) {
         now_ = TakeSnapshot(&table);
         nowRevision_ = table.Revision();
@@ -170,7 +160,7 @@ QAccessibleInterface* FieldAccessible::List(int list) const
 
 QAccessibleInterface* FieldAccessible::Item(int list, Card card) const
 {
-    QAccessible::Id& id = items_[Key(list, card)];
+    QAccessible::Id& id = items_[Key(list, card.SmallerFirst())];
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(new CardAccessible(*this, list, card));
     return QAccessible::accessibleInterface(id);
@@ -184,7 +174,7 @@ bool FieldAccessible::FieldHasFocus() const
 
 void FieldAccessible::Forget(int list, Card card)
 {
-    const auto found = items_.find(Key(list, card));
+    const auto found = items_.find(Key(list, card.SmallerFirst()));
     if (found == items_.end())
         return;
     const QAccessible::Id id = found->second;

@@ -14,14 +14,14 @@
 
 namespace tessarin {
 
-class GameTable;
+class TableView;
 
 // The window that holds the field: what the field's accessible interface reads.
 class AccessibleTableSource {
 public:
     virtual ~AccessibleTableSource() = default;
     virtual const QWidget* AccessibleField() const = 0;
-    virtual const GameTable& AccessibleTable() const = 0;
+    virtual const TableView& AccessibleTable() const = 0;
 };
 
 // The playing field as a screen reader sees it: a grouping named "Field" with five lists (the
@@ -30,13 +30,6 @@ public:
 // item keeps its id while its card stays in its list.
 class FieldAccessible final : public QAccessibleWidget {
 public:
-    // Where the events go; a test may listen on a platform that has no accessibility.
-    struct Channel {
-        bool (*active)() = &QAccessible::isActive;
-        void (*send)(QAccessibleEvent*) = &QAccessible::updateAccessibility;
-    };
-    static Channel& Events();
-
     // For QAccessible::installFactory: the field of a window that is an AccessibleTableSource.
     static QAccessibleInterface* Factory(const QString& className, QObject* object);
     // Tells a listening assistive technology what changed on the field since the last call.
@@ -65,14 +58,14 @@ public:
     bool FieldHasFocus() const;
 
 private:
-    static std::pair<int, int> Key(int list, Card card);
+    using Key = std::pair<int, Card>;
     void SendChanges();
     void SendFocus();
     void Forget(int list, Card card);
 
     mutable std::array<QAccessible::Id, 5> lists_{};
-    // By list and the card's place in the set.
-    mutable std::map<std::pair<int, int>, QAccessible::Id> items_;
+    // By list and the card, smaller value first.
+    mutable std::map<Key, QAccessible::Id> items_;
     mutable TableSnapshot now_;
     // The table's revision that now_ shows; none before the first reading.
     mutable std::optional<unsigned> nowRevision_;

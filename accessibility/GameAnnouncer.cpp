@@ -4,7 +4,7 @@
 
 #include "AnnouncementAccessible.h"
 #include "AnnouncingWindowAccessible.h"
-#include "FieldAccessible.h"
+#include "AccessibleEvents.h"
 #include "GameModel.h"
 #include "GameTexts.h"
 #include "Module1.h"
@@ -88,19 +88,15 @@ void GameAnnouncer::TellDealtGame()
 {
     const GameState& state = model_.State();
     if (state.GameOn && state.ChainEmpty())
-        Say(GameTexts::GameDealt(model_.Scores().GameNo, state.Turn));
+        Say(GameTexts::GameDealt(model_.Match().GameNo, state.Turn));
 }
 
 void GameAnnouncer::ScoreAsked()
 {
-    const Module1& module = model_.Scores();
+    const Module1& match = model_.Match();
     QStringList games;
-    for (int game = 1; game < module.GameNo && game <= GamesPerMatch; ++game) {
-        std::array<std::uint8_t, PlayerCount> results{};
-        for (int seat = 1; seat <= PlayerCount; ++seat)
-            results.at(static_cast<std::size_t>(seat - 1)) = module.Score(seat, game);
-        games << GameTexts::GameScored(game, results);
-    }
+    for (int game = 1; game <= match.RecordedGames(); ++game)
+        games << GameTexts::GameScored(game, match.Game(game));
     Say(GameTexts::ScoreShown(games));
 }
 
@@ -111,7 +107,7 @@ void GameAnnouncer::Say(const QString& text)
     QAccessibleInterface* line = Line();
     line->setText(QAccessible::Name, text);
     QAccessibleEvent shown(line, QAccessible::ObjectShow);
-    FieldAccessible::Events().send(&shown);
+    AccessibleEvents::Channel().send(&shown);
 }
 
 }  // namespace tessarin

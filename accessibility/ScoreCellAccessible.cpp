@@ -64,12 +64,11 @@ QString ScoreCellAccessible::text(QAccessible::Text t) const
         return QString::fromStdString(labels.Columns.at(static_cast<std::size_t>(column_)));
     if (column_ < 0)
         return QString::fromStdString(labels.Rows.at(static_cast<std::size_t>(row_)));
-    const Module1& scores = window->Scores();
+    const Module1& match = window->Scores();
     const int game = column_ + 1;
-    if (game > scores.GameNo - 1)
+    if (game > match.RecordedGames())
         return {};
-    const std::uint8_t score = scores.Score(row_ + 1, game);
-    return score == 0 ? QString::fromStdString(labels.Win) : QString::number(score);
+    return GameTexts::ScoreCell(match.Score(Players.at(static_cast<std::size_t>(row_)), game));
 }
 
 void ScoreCellAccessible::setText(QAccessible::Text, const QString&) {}

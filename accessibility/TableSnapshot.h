@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Card.h"
+#include "Player.h"
 #include "Rules.h"
 
 #include <QString>
@@ -12,7 +13,7 @@
 
 namespace tessarin {
 
-class GameTable;
+class TableView;
 
 // One card of the table as a screen reader presents it.
 struct SnapshotItem {
@@ -24,7 +25,7 @@ struct SnapshotItem {
     // Where a left click would put the card; hand cards only.
     QString Description;
     bool Focused = false;
-    // The card's rectangle in field pixels, as the board lists it.
+    // The card's rectangle in field pixels.
     float X1 = 0;
     float Y1 = 0;
     float X2 = 0;
@@ -42,12 +43,13 @@ struct TableSnapshot {
     static constexpr int HandList = 0;
     static constexpr int ChainList = 1;
     // Computer1 to Computer3 follow.
+    static constexpr int ListOf(Player computer) { return ChainList + static_cast<int>(IndexOf(computer)); }
     std::array<SnapshotList, 5> Lists;
 
     const SnapshotItem* Find(int list, Card identity) const;
 };
 
 // Only the lists' names without a table.
-TableSnapshot TakeSnapshot(const GameTable* table);
+TableSnapshot TakeSnapshot(const TableView* table);
 
 }  // namespace tessarin

@@ -14,7 +14,7 @@ constexpr int TickLimit = 1000;
 }  // namespace
 
 AutoPlayer::AutoPlayer(Surface& field, std::uint64_t seed)
-    : random_(seed), table_(view_, prompter_, field, module_, random_)
+    : random_(seed), model_(module_, random_), table_(view_, field, model_, prompter_)
 {
 }
 
@@ -26,11 +26,11 @@ int AutoPlayer::PlayGame()
         table_.Startup();
     started_ = true;
     int ticks = 0;
-    while (table_.TimerEnabled()) {
+    while (view_.timerEnabled) {
         if (++ticks > TickLimit)
             throw std::logic_error("a game did not end");
         table_.Timer1_Timer();
-        if (table_.TimerEnabled() && table_.State().Turn == Player::Human)
+        if (view_.timerEnabled && table_.State().Turn == Player::Human)
             HumanMove();
     }
     // What the boxes said is the harness's memory, not the game's.
@@ -50,7 +50,7 @@ void AutoPlayer::HumanMove()
                           card.Right == state.LeftTail || card.Left == state.RightTail ||
                           card.Right == state.RightTail;
         if (fits) {
-            table_.cCard_Click(card.Left, card.Right);
+            table_.cCard_Click(card);
             return;
         }
     }

@@ -3,11 +3,12 @@
 
 #pragma once
 
+#include "GameModel.h"
+#include "GameTable.h"
+#include "Module1.h"
 #include "RecordingSurface.h"
 #include "ScriptedView.h"
 #include "SeededRandom.h"
-#include "GameTable.h"
-#include "Module1.h"
 
 #include <cstdint>
 
@@ -33,6 +34,7 @@ private:
     testing::ScriptedView view_{prompter_};
     testing::SeededRandom random_;
     Module1 module_;
+    GameModel model_;
     GameTable table_;
     bool started_ = false;
 };

@@ -8,6 +8,7 @@
 #include "ScriptedView.h"
 #include "SeededRandom.h"
 #include "clsCard.h"
+#include "GameModel.h"
 #include "GameTable.h"
 #include "PictureBox.h"
 #include "Module1.h"
@@ -43,17 +44,6 @@ struct Field {
     PictureBox box{FieldBackColor};
 };
 
-// A game just dealt on a real field: all 28 cards on the board.
-struct DealtTable {
-    DealtTable() { table.Startup(); }
-    Field field;
-    testing::ScriptedPrompter prompter;
-    testing::ScriptedView view{prompter};
-    testing::SeededRandom random;
-    Module1 module;
-    GameTable table{view, prompter, field.box, module, random};
-};
-
 void Place(clsCard& board, const CardEntry& entry)
 {
     const Card values = entry.Drawn();
@@ -67,6 +57,25 @@ void Place(clsCard& board, const CardEntry& entry)
     else
         board.ShowBack();
 }
+
+// A game just dealt on a real field, its 28 cards copied onto a board of the bench's own.
+struct DealtTable {
+    DealtTable()
+    {
+        table.Startup();
+        board.hImage(&field.box);
+        for (const CardEntry& entry : table.Board().Cards())
+            Place(board, entry);
+    }
+    Field field;
+    testing::ScriptedPrompter prompter;
+    testing::ScriptedView view{prompter};
+    testing::SeededRandom random;
+    Module1 module;
+    GameModel model{module, random};
+    GameTable table{view, field.box, model, prompter};
+    clsCard board{prompter};
+};
 
 // One card, the double six (the most pips), drawn again and again at one place. The board's list
 // is started afresh now and then, untimed, so that it does not grow without end.
@@ -107,7 +116,7 @@ void BM_RedrawFullBoard(benchmark::State& state)
 {
     DealtTable dealt;
     for (auto _ : state)
-        benchmark::DoNotOptimize(dealt.table.Board().RemoveCard(9, 9));
+        benchmark::DoNotOptimize(dealt.board.RemoveCard({9, 9}));
 }
 BENCHMARK(BM_RedrawFullBoard)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
@@ -123,11 +132,11 @@ void BM_RemoveCard(benchmark::State& state)
         dealt.field.box.show();
         QCoreApplication::processEvents();
     }
-    clsCard& board = dealt.table.Board();
+    clsCard& board = dealt.board;
     CardEntry next = board.Cards().front();
     for (auto _ : state) {
         const Card values = next.Drawn();
-        board.RemoveCard(values.Left, values.Right);
+        board.RemoveCard(values);
         state.PauseTiming();
         Place(board, next);
         next = board.Cards().front();
@@ -143,11 +152,11 @@ BENCHMARK(BM_RemoveCard)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMic
 void BM_FlipCard(benchmark::State& state)
 {
     DealtTable dealt;
-    clsCard& board = dealt.table.Board();
+    clsCard& board = dealt.board;
     std::size_t index = 0;
     for (auto _ : state) {
         const Card values = board.Cards()[index].Drawn();
-        board.FlipCard(values.Left, values.Right);
+        board.FlipCard(values);
         index = (index + 1) % board.Cards().size();
     }
 }
@@ -157,13 +166,13 @@ BENCHMARK(BM_FlipCard)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", 
 void BM_PosXY(benchmark::State& state)
 {
     DealtTable dealt;
-    const clsCard& board = dealt.table.Board();
+    const clsCard& board = dealt.board;
     std::size_t index = 0;
     for (auto _ : state) {
         const Card values = board.Cards()[index].Drawn();
         float x = 0;
         float y = 0;
-        board.PosXY(values.Left, values.Right, x, y);
+        board.PosXY(values, x, y);
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
         index = (index + 1) % board.Cards().size();

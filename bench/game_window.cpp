@@ -106,8 +106,13 @@ int main(int argc, char* argv[])
             QCoreApplication::quit();
             return;
         }
-        if (mode == "idle")
-            window->Table().Model().EndGame(std::nullopt);
+        if (mode == "idle") {
+            // No game runs: its state says so, and the timer is off.
+            GameState over = window->Table().State();
+            over.GameOn = false;
+            window->Model().StartFrom(over);
+            window->Timer1->stop();
+        }
         if (mode == "ticks")
             TimeTicks(*window, count);
         std::printf("ready\n");

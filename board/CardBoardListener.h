@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Card.h"
+
 #include <cstdint>
 
 namespace tessarin {
@@ -12,13 +14,10 @@ namespace tessarin {
 class CardBoardListener {
 public:
     virtual ~CardBoardListener() = default;
-    virtual void Click(std::uint8_t LeftValue, std::uint8_t RightValue) = 0;
-    virtual void MouseMove(std::int16_t Button, std::int16_t Shift, std::uint8_t LeftValue,
-                           std::uint8_t RightValue) = 0;
-    virtual void MouseUp(std::int16_t Button, std::int16_t Shift, std::uint8_t LeftValue,
-                         std::uint8_t RightValue) = 0;
-    virtual void MouseDown(std::int16_t Button, std::int16_t Shift, std::uint8_t LeftValue,
-                           std::uint8_t RightValue) = 0;
+    virtual void Click(Card card) = 0;
+    virtual void MouseMove(std::int16_t Button, std::int16_t Shift, Card card) = 0;
+    virtual void MouseUp(std::int16_t Button, std::int16_t Shift, Card card) = 0;
+    virtual void MouseDown(std::int16_t Button, std::int16_t Shift, Card card) = 0;
 };
 
 }  // namespace tessarin

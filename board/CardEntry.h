@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Card.h"
+#include "CardNumber.h"
 
 #include <cstdint>
 
@@ -23,11 +24,11 @@ struct CardEntry {
     float Y1 = 0;
     float X2 = 0;
     float Y2 = 0;
-    std::uint8_t Value = 0;  // Card::Number() of the card as drawn
+    std::uint8_t Value = 0;  // CardNumber() of the card as drawn
     std::int32_t Orient = 0;
     std::int32_t Side = 0;  // 1 face up, 2 face down
 
-    Card Drawn() const { return Card::FromNumber(Value); }
+    Card Drawn() const { return CardOfNumber(Value); }
 };
 
 }  // namespace tessarin

@@ -20,15 +20,6 @@ struct ImageError {
     std::int16_t number;
 };
 
-bool MatchesExactly(const CardEntry& entry, std::uint8_t left, std::uint8_t right)
-{
-    return entry.Drawn() == Card{left, right};
-}
-
-bool MatchesEitherWay(const CardEntry& entry, std::uint8_t left, std::uint8_t right)
-{
-    return entry.Drawn().SameAs({left, right});
-}
 
 }  // namespace
 
@@ -169,10 +160,10 @@ void clsCard::AddCardEntry(std::int32_t Side)
 {
     const CardSize size = SizeOf(m_Orientation);
     m_Cards.push_back(CardEntry{m_PosX, m_PosY, m_PosX + size.Width, m_PosY + size.Height,
-                                Card{m_LeftValue, m_RightValue}.Number(), m_Orientation, Side});
+                                CardNumber({m_LeftValue, m_RightValue}), m_Orientation, Side});
 }
 
-bool clsCard::RemoveCard(std::uint8_t LeftVal, std::uint8_t RightVal)
+bool clsCard::RemoveCard(Card card)
 {
     if (m_Cards.empty())
         return false;
@@ -182,7 +173,7 @@ bool clsCard::RemoveCard(std::uint8_t LeftVal, std::uint8_t RightVal)
     std::vector<CardEntry> kept;
     kept.reserve(m_Cards.size());
     for (const CardEntry& entry : m_Cards) {
-        if (MatchesExactly(entry, LeftVal, RightVal))
+        if (entry.Drawn() == card)
             EraseCard(entry.Orient, entry.X1, entry.Y1);
         else
             kept.push_back(entry);
@@ -197,12 +188,12 @@ bool clsCard::RemoveCard(std::uint8_t LeftVal, std::uint8_t RightVal)
     return true;
 }
 
-bool clsCard::FlipCard(std::uint8_t LeftVal, std::uint8_t RightVal)
+bool clsCard::FlipCard(Card card)
 {
     if (m_hImage == nullptr)
         return false;
     for (CardEntry& entry : m_Cards) {
-        if (!MatchesExactly(entry, LeftVal, RightVal))
+        if (entry.Drawn() != card)
             continue;
         entry.Side = entry.Side == FaceDown ? FaceUp : FaceDown;
         DrawEntry(entry);
@@ -210,20 +201,20 @@ bool clsCard::FlipCard(std::uint8_t LeftVal, std::uint8_t RightVal)
     return false;
 }
 
-void clsCard::PosXY(std::uint8_t LeftVal, std::uint8_t RightVal, float& X, float& Y) const
+void clsCard::PosXY(Card card, float& X, float& Y) const
 {
     for (const CardEntry& entry : m_Cards) {
-        if (MatchesEitherWay(entry, LeftVal, RightVal)) {
+        if (entry.Drawn().SameAs(card)) {
             X = entry.X1;
             Y = entry.Y1;
         }
     }
 }
 
-void clsCard::CardOrientation(std::uint8_t LeftVal, std::uint8_t RightVal, std::int32_t& oOrientation) const
+void clsCard::CardOrientation(Card card, std::int32_t& oOrientation) const
 {
     for (const CardEntry& entry : m_Cards) {
-        if (MatchesEitherWay(entry, LeftVal, RightVal))
+        if (entry.Drawn().SameAs(card))
             oOrientation = entry.Orient;
     }
 }
@@ -243,14 +234,14 @@ void clsCard::SurfaceMouseDown(int button, int shift, float x, float y)
     if (hit == -1)
         return;
     m_bCardDown = true;
-    Raise(&CardBoardListener::MouseDown, button, shift, Card::FromNumber(hit));
+    Raise(&CardBoardListener::MouseDown, button, shift, CardOfNumber(hit));
 }
 
 void clsCard::SurfaceMouseMove(int button, int shift, float x, float y)
 {
     const std::int16_t hit = CardAtXY(x, y);
     if (hit != -1)
-        Raise(&CardBoardListener::MouseMove, button, shift, Card::FromNumber(hit));
+        Raise(&CardBoardListener::MouseMove, button, shift, CardOfNumber(hit));
 }
 
 void clsCard::SurfaceMouseUp(int button, int shift, float x, float y)
@@ -258,21 +249,20 @@ void clsCard::SurfaceMouseUp(int button, int shift, float x, float y)
     const std::int16_t hit = CardAtXY(x, y);
     if (hit == -1)
         return;
-    const Card values = Card::FromNumber(hit);
+    const Card values = CardOfNumber(hit);
     Raise(&CardBoardListener::MouseUp, button, shift, values);
     if (!m_bCardDown)
         return;
     m_bCardDown = false;
     // Last step: the listener may remove and draw cards, or even release this board.
     if (m_Listener != nullptr)
-        m_Listener->Click(values.Left, values.Right);
+        m_Listener->Click(values);
 }
 
 void clsCard::Raise(MouseEvent event, int button, int shift, Card values)
 {
     if (m_Listener != nullptr)
-        (m_Listener->*event)(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), values.Left,
-                             values.Right);
+        (m_Listener->*event)(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), values);
 }
 
 }  // namespace tessarin

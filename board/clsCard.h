@@ -41,12 +41,14 @@ public:
     std::uint8_t RightValue() const { return m_RightValue; }
     void RightValue(std::uint8_t vNewValue) { m_RightValue = vNewValue; }
 
-    bool RemoveCard(std::uint8_t LeftVal, std::uint8_t RightVal);
-    bool FlipCard(std::uint8_t LeftVal, std::uint8_t RightVal);
+    // Cards are found by their values as drawn: exactly for removing and flipping, either way
+    // round for the place and the orientation.
+    bool RemoveCard(Card card);
+    bool FlipCard(Card card);
     void ShowBack();
     void ShowFace();
-    void PosXY(std::uint8_t LeftVal, std::uint8_t RightVal, float& X, float& Y) const;
-    void CardOrientation(std::uint8_t LeftVal, std::uint8_t RightVal, std::int32_t& oOrientation) const;
+    void PosXY(Card card, float& X, float& Y) const;
+    void CardOrientation(Card card, std::int32_t& oOrientation) const;
 
     // The one receiver of the board's events; nullptr for none.
     void SetListener(CardBoardListener* listener) { m_Listener = listener; }
@@ -66,7 +68,7 @@ private:
     void AddCardEntry(std::int32_t Side);
     std::int16_t CardAtXY(float X, float Y) const;
     template <typename Draw> void Guarded(Draw draw);
-    using MouseEvent = void (CardBoardListener::*)(std::int16_t, std::int16_t, std::uint8_t, std::uint8_t);
+    using MouseEvent = void (CardBoardListener::*)(std::int16_t, std::int16_t, Card);
     void Raise(MouseEvent event, int button, int shift, Card values);
 
     void SurfaceMouseDown(int button, int shift, float x, float y) override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Card.h"
+#include "Module1.h"
 #include "Player.h"
 
 #include <array>
@@ -48,19 +49,25 @@ struct TailsChanged {
     std::uint8_t right;
 };
 
-// Nothing for a blocked game.
+// The game is over, before anything of its end happens: a player laid their last card, or nobody
+// can move (nothing for the winner).
+struct GameDecided {
+    std::optional<Player> winner;
+};
+
+// The game has stopped. Nothing for a blocked game.
 struct GameEnded {
     std::optional<Player> winner;
 };
 
-// Each player's result in the recorded game, by seat: 0 for the winner, else the pips left.
+// Each player's result in the recorded game, in the order of play.
 struct GameRecorded {
     int game;
-    std::array<std::uint8_t, Players.size()> results;
+    GameResults results;
 };
 
-using GameEvent =
-    std::variant<Dealt, CardPlayed, CouldNotMove, Passed, TurnChanged, TailsChanged, GameEnded, GameRecorded>;
+using GameEvent = std::variant<Dealt, CardPlayed, CouldNotMove, Passed, TurnChanged, TailsChanged, GameDecided,
+                               GameEnded, GameRecorded>;
 
 class GameListener {
 public:

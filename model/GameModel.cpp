@@ -1,5 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+
+// The turn cycle. A game opens with the deal and the leader on turn. On a seated player's turn
+// MoveOnTurn asks it for a move from its seat's view and plays it; the human's moves come as
+// HumanPlays and HumanPasses. A placed card hands the turn on unless it was the player's last,
+// which wins; a pass hands the turn on unless every player's latest try failed, which blocks the
+// game. A decided game is told first (the window shows its box then), then it ends and is
+// recorded into the match.
 #include "GameModel.h"
 
 #include "Module1.h"
@@ -10,7 +17,28 @@
 
 namespace tessarin {
 
-GameModel::GameModel(Module1& module, Random& random) : module_(module), random_(random) {}
+class GameModel::TableDice final : public Dice {
+public:
+    explicit TableDice(Random& random) : random_(random) {}
+
+    int Roll(int sides) override
+    {
+        random_.Randomize();
+        return static_cast<int>(std::floor(random_.Rnd() * sides)) + 1;
+    }
+
+private:
+    Random& random_;
+};
+
+GameModel::GameModel(Module1& match, Random& random)
+    : match_(match), random_(random), dice_(std::make_unique<TableDice>(random))
+{
+    for (const Player computer : Computers)
+        seated_.at(IndexOf(computer)) = &standard_;
+}
+
+GameModel::~GameModel() = default;
 
 void GameModel::Subscribe(GameListener& listener)
 {
@@ -32,27 +60,48 @@ void GameModel::Tell(const GameEvent& event)
     }
 }
 
+void GameModel::SeatPlayer(Player seat, TablePlayer* player)
+{
+    seated_.at(IndexOf(seat)) = player;
+}
+
 void GameModel::StartMatch()
 {
-    module_.GameNo = 1;
+    match_.GameNo = 1;
 }
 
 void GameModel::NewGame()
 {
+    Open(match_.GameNo == 1 ? Player::Human : state_.Turn);
+}
+
+void GameModel::NewGame(Player leader)
+{
+    Open(leader);
+}
+
+void GameModel::Open(Player leader)
+{
     InitCards();
     state_.Chain.clear();
+    turns_.clear();
     const Player before = state_.Turn;
-    if (module_.GameNo == 1)
-        state_.Turn = Player::Human;
+    state_.Turn = leader;
     // After the tenth game a new match begins, led by whoever the last game made leader.
-    if (module_.GameNo > GamesPerMatch)
-        module_.GameNo = 1;
+    if (match_.GameNo > GamesPerMatch)
+        match_.GameNo = 1;
     state_.LeftTail = EmptyChain;
     state_.GameOn = true;
     state_.CanMoveFlags.fill(true);
-    Tell(Dealt{module_.GameNo, state_.Turn});
+    Tell(Dealt{match_.GameNo, state_.Turn});
     if (state_.Turn != before)
         Tell(TurnChanged{state_.Turn});
+}
+
+void GameModel::StartFrom(const GameState& position)
+{
+    state_ = position;
+    turns_.clear();
 }
 
 void GameModel::InitCards()
@@ -82,33 +131,90 @@ bool GameModel::OwnsCard(Player player, Card card) const
     return owns;
 }
 
-void GameModel::TakeCard(Player player, Card card)
+SeatView GameModel::ViewOf(Player seat) const
 {
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        HandSlot& held = state_.Hand(player, slot);
-        if (held == card)
-            held.InHand = false;
+    SeatView view;
+    view.seat = seat;
+    view.hand = state_.Hands.at(IndexOf(seat));
+    view.turns = turns_;
+    for (const Player player : Players)
+        view.cardsLeft.at(IndexOf(player)) = state_.CardsLeft(player);
+    view.leftTail = state_.LeftTail;
+    view.rightTail = state_.RightTail;
+    return view;
+}
+
+void GameModel::MoveOnTurn()
+{
+    const Player player = state_.Turn;
+    TablePlayer* seated = seated_.at(IndexOf(player));
+    if (!state_.GameOn || seated == nullptr)
+        return;
+    const std::optional<Move> move = seated->ChooseMove(ViewOf(player), *dice_);
+    const Card card = move ? move->card.SmallerFirst() : Card{};
+    if (!move || !OwnsCard(player, card) || !FitsEnd(state_.LeftTail, state_.RightTail, card, move->end)) {
+        PassTurn(player);
+        return;
     }
+    Place(player, card, move->end);
+    if (state_.CardsLeft(player) > 0)
+        HandOnTurn();
+    else
+        Won(player);
 }
 
-bool GameModel::HasCardsLeft(Player player) const
+GameModel::Outcome GameModel::HumanPlays(Card card, std::optional<End> end)
 {
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        if (state_.Hand(player, slot).InHand)
-            return true;
+    const Player human = Player::Human;
+    if (!state_.GameOn || state_.Turn != human || !OwnsCard(human, card))
+        return Outcome::Refused;
+    const Fit fit = FitOf(card);
+    if (fit != Fit::BothTails || !end)
+        end = EndWithoutAsking(fit);
+    if (!end) {
+        state_.CanMove(human) = false;
+        Tell(CouldNotMove{human});
+        // A card that does not fit is no pass while another card of the hand would.
+        if (NoOneCanMove() && !CanPlay(state_, human))
+            Blocked();
+        return Outcome::NoFit;
     }
-    return false;
+    Place(human, card, *end);
+    if (state_.CardsLeft(human) > 0)
+        SetTurn(Player::Computer1);
+    else
+        Won(human);
+    return Outcome::Placed;
 }
 
-bool GameModel::NoOneCanMove() const
+void GameModel::HumanPasses()
 {
-    return std::none_of(state_.CanMoveFlags.begin(), state_.CanMoveFlags.end(), [](bool canMove) { return canMove; });
+    // Once the game has ended a pass would overwrite the next game's leader.
+    if (!state_.GameOn)
+        return;
+    turns_.push_back({Player::Human, std::nullopt, End::Left, state_.LeftTail, state_.RightTail});
+    state_.CanMove(Player::Human) = false;
+    Tell(Passed{Player::Human});
+    SetTurn(Player::Computer1);
 }
 
-void GameModel::Play(Player player, Card card, End end)
+void GameModel::PassTurn(Player player)
+{
+    turns_.push_back({player, std::nullopt, End::Left, state_.LeftTail, state_.RightTail});
+    state_.CanMove(player) = false;
+    Tell(CouldNotMove{player});
+    if (NoOneCanMove())
+        Blocked();
+    else
+        HandOnTurn();
+}
+
+// The card joins the chain at the end; the player could move.
+void GameModel::Place(Player player, Card card, End end)
 {
     GameState& s = state_;
-    if (end == End::Left && s.ChainEmpty()) {
+    turns_.push_back({player, card, end, s.LeftTail, s.RightTail});
+    if (s.ChainEmpty()) {
         s.LeftTail = card.Left;
         s.LeftInner = card.Right;
         s.RightInner = card.Left;
@@ -138,23 +244,18 @@ void GameModel::JoinEnd(End end, Card card)
         s.Chain.push_back({inner, tail});
 }
 
-int GameModel::DrawLeadSlot()
+void GameModel::TakeCard(Player player, Card card)
 {
-    random_.Randomize();
-    return static_cast<int>(std::floor(random_.Rnd() * HandSize)) + 1;
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        HandSlot& held = state_.Hand(player, slot);
+        if (held == card)
+            held.InHand = false;
+    }
 }
 
-void GameModel::CouldNotMove(Player player)
+bool GameModel::NoOneCanMove() const
 {
-    state_.CanMove(player) = false;
-    Tell(tessarin::CouldNotMove{player});
-}
-
-void GameModel::Pass()
-{
-    state_.CanMove(Player::Human) = false;
-    Tell(Passed{Player::Human});
-    SetTurn(Player::Computer1);
+    return std::none_of(state_.CanMoveFlags.begin(), state_.CanMoveFlags.end(), [](bool canMove) { return canMove; });
 }
 
 void GameModel::SetTurn(Player player)
@@ -170,6 +271,21 @@ void GameModel::HandOnTurn()
     SetTurn(NextPlayer(state_.Turn));
 }
 
+void GameModel::Won(Player winner)
+{
+    Tell(GameDecided{winner});
+    SetTurn(winner);
+    EndGame(winner);
+    RecordGame(winner);
+}
+
+void GameModel::Blocked()
+{
+    Tell(GameDecided{std::nullopt});
+    EndGame(std::nullopt);
+    RecordGame(std::nullopt);
+}
+
 void GameModel::EndGame(std::optional<Player> winner)
 {
     state_.GameOn = false;
@@ -178,8 +294,8 @@ void GameModel::EndGame(std::optional<Player> winner)
 
 void GameModel::RecordGame(std::optional<Player> winner)
 {
-    const int game = module_.GameNo;
-    GameRecorded recorded{game, {}};
+    const int game = match_.GameNo;
+    GameResults results{};
     for (const Player player : Players) {
         int total = 0;
         for (int slot = 1; slot <= HandSize; ++slot) {
@@ -188,24 +304,18 @@ void GameModel::RecordGame(std::optional<Player> winner)
                 total += card.Left + card.Right;
         }
         // Only a win scores 0: a hand of the 0-0 alone counts 25.
-        const auto score = static_cast<std::uint8_t>(player == winner ? 0 : total == 0 ? 25 : total);
-        module_.Score(Seat(player), game) = score;
-        recorded.results.at(static_cast<std::size_t>(Seat(player) - 1)) = score;
+        const Result result{static_cast<std::uint8_t>(player == winner ? 0 : total == 0 ? 25 : total)};
+        match_.Score(player, game) = result;
+        results.at(IndexOf(player)) = result;
     }
     if (!winner) {
         // The lowest total leads; on a tie the player first in the order of play.
-        Player leader = Player::Human;
-        int best = 100;
-        for (const Player player : Players) {
-            if (module_.Score(Seat(player), game) < best) {
-                best = module_.Score(Seat(player), game);
-                leader = player;
-            }
-        }
-        SetTurn(leader);
+        const auto lowest = std::min_element(results.begin(), results.end(),
+                                             [](Result a, Result b) { return a.Points < b.Points; });
+        SetTurn(Players.at(static_cast<std::size_t>(lowest - results.begin())));
     }
-    ++module_.GameNo;
-    Tell(recorded);
+    ++match_.GameNo;
+    Tell(GameRecorded{game, results});
 }
 
 }  // namespace tessarin

@@ -6,6 +6,7 @@
 #include "Card.h"
 #include "Player.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -28,20 +29,22 @@ struct GameState {
     std::uint8_t LeftInner = 0;
     std::uint8_t RightInner = 0;
     std::uint8_t RightTail = 0;
-    std::array<std::array<HandSlot, HandSize>, Players.size()> Hands{};
+    std::array<std::array<HandSlot, HandSize>, PlayerCount> Hands{};
     bool GameOn = false;
-    std::array<bool, Players.size()> CanMoveFlags{};
+    std::array<bool, PlayerCount> CanMoveFlags{};
     // The cards of the chain from its left end to its right end, each in reading order.
     std::deque<Card> Chain;
 
-    HandSlot& Hand(Player player, int slot) { return Hands.at(Index(player)).at(slot - 1); }
-    const HandSlot& Hand(Player player, int slot) const { return Hands.at(Index(player)).at(slot - 1); }
-    bool& CanMove(Player player) { return CanMoveFlags.at(Index(player)); }
-    bool CanMove(Player player) const { return CanMoveFlags.at(Index(player)); }
+    HandSlot& Hand(Player player, int slot) { return Hands.at(IndexOf(player)).at(slot - 1); }
+    const HandSlot& Hand(Player player, int slot) const { return Hands.at(IndexOf(player)).at(slot - 1); }
+    bool& CanMove(Player player) { return CanMoveFlags.at(IndexOf(player)); }
+    bool CanMove(Player player) const { return CanMoveFlags.at(IndexOf(player)); }
     bool ChainEmpty() const { return LeftTail == EmptyChain; }
-
-private:
-    static std::size_t Index(Player player) { return static_cast<std::size_t>(Seat(player) - 1); }
+    int CardsLeft(Player player) const
+    {
+        const auto& hand = Hands.at(IndexOf(player));
+        return static_cast<int>(std::count_if(hand.begin(), hand.end(), [](const HandSlot& card) { return card.InHand; }));
+    }
 };
 
 }  // namespace tessarin

@@ -3,39 +3,36 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace tessarin {
 
 // In the order of play; their hands lie bottom, right, top and left.
-enum class Player { Human = 1, Computer1, Computer2, Computer3 };
+enum class Player { Human, Computer1, Computer2, Computer3 };
 
 inline constexpr std::array<Player, 4> Players{Player::Human, Player::Computer1, Player::Computer2,
-                                                         Player::Computer3};
+                                               Player::Computer3};
 inline constexpr std::array<Player, 3> Computers{Player::Computer1, Player::Computer2, Player::Computer3};
+inline constexpr int PlayerCount = static_cast<int>(Players.size());
 
-// 1..4, as the score table counts rows.
-constexpr int Seat(Player player)
+// The player's place in the order of play, 0..3: the one index of anything kept per player.
+constexpr std::size_t IndexOf(Player player)
 {
-    return static_cast<int>(player);
+    return static_cast<std::size_t>(player);
 }
 
-constexpr Player PlayerAt(int seat)
-{
-    return static_cast<Player>(seat);
-}
-
-// 1..3 for the computers: the number in their names.
+// The number in a computer's name, "Computer1" to "Computer3".
 constexpr int ComputerNumber(Player player)
 {
-    return Seat(player) - 1;
+    return static_cast<int>(IndexOf(player));
 }
 
 constexpr Player NextPlayer(Player player)
 {
-    return player == Player::Computer3 ? Player::Human : PlayerAt(Seat(player) + 1);
+    return Players.at((IndexOf(player) + 1) % Players.size());
 }
 
 // The two ends of the chain.
-enum class End { Left = 1, Right = 2 };
+enum class End { Left, Right };
 
 }  // namespace tessarin

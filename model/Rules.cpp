@@ -4,18 +4,23 @@
 
 namespace tessarin {
 
-Fit FitOf(const GameState& state, Card card)
+Fit FitOf(std::uint8_t leftTail, std::uint8_t rightTail, Card card)
 {
-    if (state.ChainEmpty())
+    if (leftTail == EmptyChain)
         return Fit::Leads;
     const auto [left, right] = card;
-    if ((right == state.RightTail && left == state.LeftTail) || (right == state.LeftTail && left == state.RightTail))
+    if ((right == rightTail && left == leftTail) || (right == leftTail && left == rightTail))
         return Fit::BothTails;
-    if (left == state.LeftTail || right == state.LeftTail)
+    if (left == leftTail || right == leftTail)
         return Fit::LeftTail;
-    if (left == state.RightTail || right == state.RightTail)
+    if (left == rightTail || right == rightTail)
         return Fit::RightTail;
     return Fit::NoTail;
+}
+
+Fit FitOf(const GameState& state, Card card)
+{
+    return FitOf(state.LeftTail, state.RightTail, card);
 }
 
 std::optional<End> EndWithoutAsking(Fit fit)
@@ -30,19 +35,22 @@ std::optional<End> EndWithoutAsking(Fit fit)
     return std::nullopt;
 }
 
-int FirstFittingSlot(const GameState& state, Player player)
+bool FitsEnd(std::uint8_t leftTail, std::uint8_t rightTail, Card card, End end)
 {
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        const HandSlot& card = state.Hand(player, slot);
-        if (card.InHand && FitOf(state, card) != Fit::NoTail)
-            return slot;
-    }
-    return 0;
+    if (leftTail == EmptyChain)
+        return end == End::Left;
+    const std::uint8_t tail = end == End::Left ? leftTail : rightTail;
+    return card.Left == tail || card.Right == tail;
 }
 
 bool CanPlay(const GameState& state, Player player)
 {
-    return FirstFittingSlot(state, player) != 0;
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        const HandSlot& card = state.Hand(player, slot);
+        if (card.InHand && FitOf(state, card) != Fit::NoTail)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace tessarin

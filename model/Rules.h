@@ -17,15 +17,17 @@ enum class Fit {
     NoTail,
 };
 
+// Against the two tails open; EmptyChain on the left while the chain is empty.
+Fit FitOf(std::uint8_t leftTail, std::uint8_t rightTail, Card card);
 Fit FitOf(const GameState& state, Card card);
 
 // The end a card goes to when nobody is asked: a crosswise card goes right. Nothing for a card
 // that fits no tail.
 std::optional<End> EndWithoutAsking(Fit fit);
 
-// The lowest slot of the player's hand whose card is in hand and fits, or 0 for none: the card a
-// computer plays.
-int FirstFittingSlot(const GameState& state, Player player);
+// Whether the card may go to that end: a tail of that end is one of its values; the first card of
+// a game goes to the left end.
+bool FitsEnd(std::uint8_t leftTail, std::uint8_t rightTail, Card card, End end);
 
 // Whether the player holds a card that fits.
 bool CanPlay(const GameState& state, Player player);

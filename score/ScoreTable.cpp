@@ -21,23 +21,24 @@ void DrawScoreTable(Surface& surface, const Module1& module, const ScoreLabels& 
     surface.Print(10, 25, labels.Corner);
     for (int game = 1; game <= GamesPerMatch; ++game)
         surface.Print(static_cast<float>(game * 50 + 60), 25, labels.Columns.at(game - 1));
-    for (int row = 1; row <= PlayerCount; ++row) {
+    for (const Player player : Players) {
+        const auto row = static_cast<int>(IndexOf(player));
         surface.SetForeColor(colors::Blue);
-        const auto lineY = static_cast<float>(row * 30 + 50);
+        const auto lineY = static_cast<float>(row * 30 + 80);
         surface.Line(10, lineY, right, lineY);
-        const auto textY = static_cast<float>((row - 1) * 30 + 65);
-        surface.Print(10, textY, labels.Rows.at(row - 1));
-        for (int game = 1; game <= module.GameNo - 1 && game <= GamesPerMatch; ++game) {
-            const std::uint8_t score = module.Score(row, game);
+        const auto textY = static_cast<float>(row * 30 + 65);
+        surface.Print(10, textY, labels.Rows.at(IndexOf(player)));
+        for (int game = 1; game <= module.RecordedGames(); ++game) {
+            const Result result = module.Score(player, game);
             const auto textX = static_cast<float>(game * 50 + 60);
-            if (score == 0) {
+            if (result.IsWin()) {
                 surface.SetForeColor(colors::Red);
                 surface.Print(textX, textY, labels.Win);
             } else {
                 surface.SetForeColor(colors::Blue);
                 // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + std::to_string(...).
                 std::string text(1, ' ');
-                text += std::to_string(score);
+                text += std::to_string(result.Points);
                 surface.Print(textX, textY, text);
             }
         }

@@ -3,6 +3,7 @@
 
 #include "frmScore.h"
 
+#include "AccessibleEvents.h"
 #include "Module1.h"
 #include "PictureBox.h"
 #include "ScoreTable.h"
@@ -46,7 +47,7 @@ void frmScore::ShowScore()
 
 void frmScore::TakeKeyboard()
 {
-    current_ = {0, std::clamp(module_.GameNo - 2, 0, GamesPerMatch - 1)};
+    current_ = {0, std::clamp(module_.RecordedGames() - 1, 0, GamesPerMatch - 1)};
     ShowScore();
     activateWindow();
     if (PicScore->hasFocus())
@@ -91,11 +92,11 @@ void frmScore::MoveTo(int row, int column)
 // The cell's place among the table's children, as its accessible interface counts them.
 void frmScore::AnnounceCell()
 {
-    if (!QAccessible::isActive())
+    if (!AccessibleEvents::Channel().active())
         return;
     QAccessibleEvent event(PicScore, QAccessible::Focus);
     event.setChild(current_.row * GamesPerMatch + current_.column);
-    QAccessible::updateAccessibility(&event);
+    AccessibleEvents::Channel().send(&event);
 }
 
 }  // namespace tessarin

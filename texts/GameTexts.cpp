@@ -118,7 +118,7 @@ ScoreLabels GameTexts::ScoreTable()
     labels.Title = ScoreTitle().toStdString();
     labels.Corner = PlayerName(Player::Human).toStdString();
     for (const Player player : Players)
-        labels.Rows.at(static_cast<std::size_t>(Seat(player) - 1)) = PlayerName(player).toStdString();
+        labels.Rows.at(IndexOf(player)) = PlayerName(player).toStdString();
     for (int game = 1; game <= GamesPerMatch; ++game)
         labels.Columns.at(static_cast<std::size_t>(game - 1)) = GameColumn(game).toStdString();
     labels.Win = Win().toStdString();
@@ -200,11 +200,11 @@ QString GameTexts::YourTurn(std::uint8_t left, std::uint8_t right)
     return tr("Your turn. Left tail %1, right tail %2").arg(left).arg(right);
 }
 
-QString GameTexts::GameScored(int game, const std::array<std::uint8_t, 4>& results)
+QString GameTexts::GameScored(int game, const GameResults& results)
 {
     QStringList cells;
     for (const Player player : Players)
-        cells << tr("%1 %2", "a player and the result").arg(PlayerName(player), ScoreCell(results.at(static_cast<std::size_t>(Seat(player) - 1))));
+        cells << tr("%1 %2", "a player and the result").arg(PlayerName(player), ScoreCell(results.at(IndexOf(player))));
     return tr("%1: %2", "a game and its results").arg(GameColumn(game), cells.join(tr(", ")));
 }
 
@@ -216,9 +216,9 @@ QString GameTexts::ScoreShown(const QStringList& games)
     return text;
 }
 
-QString GameTexts::ScoreCell(std::uint8_t result)
+QString GameTexts::ScoreCell(Result result)
 {
-    return result == 0 ? Win() : QString::number(result);
+    return result.IsWin() ? Win() : QString::number(result.Points);
 }
 
 QString GameTexts::NoticeName()

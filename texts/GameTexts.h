@@ -4,6 +4,7 @@
 
 #include "Card.h"
 #include "GameView.h"
+#include "Module1.h"
 #include "Player.h"
 #include "Rules.h"
 #include "ScoreTable.h"
@@ -62,8 +63,8 @@ public:
     static QString CannotMove(Player player);
     static QString YouPass();
     static QString YourTurn(std::uint8_t left, std::uint8_t right);
-    static QString GameScored(int game, const std::array<std::uint8_t, 4>& results);
-    static QString ScoreCell(std::uint8_t result);
+    static QString GameScored(int game, const GameResults& results);
+    static QString ScoreCell(Result result);
     // The score window as it opens: its name, then each game it shows.
     static QString ScoreShown(const QStringList& games);
 

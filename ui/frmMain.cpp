@@ -3,6 +3,7 @@
 
 #include "frmMain.h"
 
+#include "AccessibleEvents.h"
 #include "AnnouncingWindowAccessible.h"
 #include "GameTexts.h"
 #include "pic.h"
@@ -77,10 +78,10 @@ FieldAction ActionOf(const QKeyEvent& key)
 
 frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     : PicField(new PictureBox(FieldBackColor)),
-      module_(module),
       scoreWindow_(module, GameTexts::ScoreTable()),
       prompter_(this),
-      table_(*this, prompter_, *PicField, module, random)
+      model_(module, random),
+      table_(*this, *PicField, model_, prompter_)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(GameTexts::Title());
@@ -145,7 +146,7 @@ frmMain::~frmMain()
 void frmMain::accessibilityActiveChanged(bool active)
 {
     if (active && announcer_ == nullptr) {
-        announcer_ = std::make_unique<GameAnnouncer>(table_.Model(), this);
+        announcer_ = std::make_unique<GameAnnouncer>(model_, this);
         // The bridge tells its observers before it can send anything: the deal goes from the loop.
         QMetaObject::invokeMethod(this, [this] { announcer_->TellDealtGame(); }, Qt::QueuedConnection);
     }
@@ -203,22 +204,18 @@ const QWidget* frmMain::AccessibleField() const
     return PicField;
 }
 
-const GameTable& frmMain::AccessibleTable() const
+const TableView& frmMain::AccessibleTable() const
 {
     return table_;
 }
 
 QRect frmMain::FocusedCardOutline() const
 {
-    const int slot = table_.Focus().Slot();
+    const int slot = table_.FocusedSlot();
     if (slot == 0)
         return {};
-    const Card card = table_.State().Hand(Player::Human, slot);
-    for (const CardEntry& entry : table_.Board().Cards()) {
-        if (entry.Drawn() == card)
-            return PictureBox::OutlinePixels(entry.X1, entry.Y1, entry.X2, entry.Y2);
-    }
-    return {};
+    const std::optional<CardOnField> card = table_.OnField(table_.State().Hand(Player::Human, slot));
+    return card ? PictureBox::OutlinePixels(card->X1, card->Y1, card->X2, card->Y2) : QRect();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -226,7 +223,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == PicField && event->type() == QEvent::KeyPress)
         return FieldKeyPress(*static_cast<QKeyEvent*>(event));
     // After the field's own focus event, which the toolkit sends once the focus has moved.
-    if (watched == PicField && event->type() == QEvent::FocusIn && FieldAccessible::Events().active())
+    if (watched == PicField && event->type() == QEvent::FocusIn && AccessibleEvents::Channel().active())
         QMetaObject::invokeMethod(this, [this] { FieldAccessible::AnnounceFocus(PicField); }, Qt::QueuedConnection);
     return QMainWindow::eventFilter(watched, event);
 }
@@ -239,8 +236,7 @@ bool frmMain::FieldKeyPress(const QKeyEvent& key)
         return false;
     // As the "Score" command, with the keyboard in the window for reading it cell by cell.
     if (action == FieldAction::Score) {
-        if (!table_.ModalOpen())
-            scoreWindow_.TakeKeyboard();
+        table_.Gate().Admit([this] { scoreWindow_.TakeKeyboard(); });
         return true;
     }
     PicField->ShowFocusRing();
@@ -261,7 +257,7 @@ bool frmMain::FieldKeyPress(const QKeyEvent& key)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (table_.ModalOpen()) {
+    if (table_.Gate().BoxOpen()) {
         event->ignore();
         return;
     }
@@ -278,7 +274,7 @@ void frmMain::CloseOnceNoBoxIsOpen()
 {
     // A cancelled box's loop may still be unwinding when this runs.
     QTimer::singleShot(0, this, [this] {
-        if (table_.ModalOpen())
+        if (table_.Gate().BoxOpen())
             CloseOnceNoBoxIsOpen();
         else
             close();
@@ -287,11 +283,11 @@ void frmMain::CloseOnceNoBoxIsOpen()
 
 void frmMain::mnScore_Click()
 {
-    if (table_.ModalOpen())
-        return;
-    ShowScore();
-    if (announcer_ != nullptr)
-        announcer_->ScoreAsked();
+    table_.Gate().Admit([this] {
+        ShowScore();
+        if (announcer_ != nullptr)
+            announcer_->ScoreAsked();
+    });
 }
 
 }  // namespace tessarin

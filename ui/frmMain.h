@@ -42,8 +42,10 @@ public:
     ~frmMain() override;
 
     GameTable& Table() { return table_; }
+    // The game, for setting up a position.
+    GameModel& Model() { return model_; }
     const QWidget* AccessibleField() const override;
-    const GameTable& AccessibleTable() const override;
+    const TableView& AccessibleTable() const override;
 
     PictureBox* PicField;
     QLabel* rTail;
@@ -82,9 +84,9 @@ private:
     void WindowLost();
     void CloseOnceNoBoxIsOpen();
 
-    Module1& module_;
     ScoreWindowHolder scoreWindow_;
     QtPrompter prompter_;
+    GameModel model_;
     GameTable table_;
     std::unique_ptr<WindowDestroyWatch> destroyWatch_;
     std::unique_ptr<GameAnnouncer> announcer_;

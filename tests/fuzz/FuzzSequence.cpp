@@ -3,7 +3,6 @@
 
 #include "FuzzSequence.h"
 
-#include "GameTable.h"
 
 namespace tessarin::testing {
 
@@ -22,22 +21,21 @@ void FuzzSequence::Note(Trail& trail, std::string event)
         trail.pop_front();
 }
 
-void FuzzSequence::Check(const GameTable& table, const Module1& module)
+void FuzzSequence::Check(const TableView& table, bool timerOn, bool boxOpen)
 {
-    for (std::string& fault : invariants_.Check(table, module))
+    for (std::string& fault : invariants_.Check(table, timerOn, boxOpen))
         faults_.push_back(std::move(fault));
 }
 
-void FuzzSequence::EventsInBox(const GameTable& table, const Module1& module,
-                               const std::function<void(Trail&)>& event)
+void FuzzSequence::EventsInBox(const TableView& table, const std::function<void(Trail&)>& event)
 {
-    const std::string before = TableInvariants::Fingerprint(table, module);
+    const std::string before = TableInvariants::Fingerprint(table);
     Trail nested;
     for (int count = 1 + Below(3); count > 0; --count) {
         event(nested);
         ++nestedEvents_;
     }
-    if (TableInvariants::Fingerprint(table, module) != before) {
+    if (TableInvariants::Fingerprint(table) != before) {
         std::string events;
         for (const std::string& one : nested)
             events += " [" + one + "]";
@@ -53,13 +51,13 @@ void FuzzSequence::CheckAnswer(const TailAnswer& answer)
                           std::to_string(end));
 }
 
-std::vector<CardEntry> FuzzSequence::HumanCards(const GameTable& table)
+std::vector<CardOnField> FuzzSequence::HumanCards(const TableView& table)
 {
-    std::vector<CardEntry> own;
-    for (const CardEntry& card : table.Board().Cards()) {
-        const Card values = card.Drawn();
-        if (table.Model().OwnsCard(Player::Human, {values.Left, values.Right}))
-            own.push_back(card);
+    std::vector<CardOnField> own;
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        const HandSlot& card = table.State().Hand(Player::Human, slot);
+        if (const std::optional<CardOnField> shown = table.OnField(card); card.InHand && shown)
+            own.push_back(*shown);
     }
     return own;
 }

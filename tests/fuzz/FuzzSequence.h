@@ -4,8 +4,8 @@
 #pragma once
 
 #include "TableInvariants.h"
+#include "TableView.h"
 #include "TailAnswers.h"
-#include "clsCard.h"
 
 #include <cstdint>
 #include <deque>
@@ -13,11 +13,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-namespace tessarin {
-class GameTable;
-struct Module1;
-}  // namespace tessarin
 
 namespace tessarin::testing {
 
@@ -46,14 +41,14 @@ protected:
 
     // Keeps the 16 latest events.
     static void Note(Trail& trail, std::string event);
-    void Check(const GameTable& table, const Module1& module);
+    void Check(const TableView& table, bool timerOn, bool boxOpen);
     // One to three events delivered inside an open box by `event`: they must leave the game as
     // it was.
-    void EventsInBox(const GameTable& table, const Module1& module, const std::function<void(Trail&)>& event);
+    void EventsInBox(const TableView& table, const std::function<void(Trail&)>& event);
     // The answer to the tail question sent the card of the latest event to its end.
     void CheckAnswer(const TailAnswer& answer);
-    // The human's cards as the board lists them.
-    static std::vector<CardEntry> HumanCards(const GameTable& table);
+    // The human's cards in hand where the field shows them.
+    static std::vector<CardOnField> HumanCards(const TableView& table);
 
     Trail trail_;
     TableInvariants invariants_;

@@ -30,7 +30,7 @@ public:
         surface_.SetRecording(false);
         prompter_.whileOpen = [this] { WhileOpen(); };
         table_.Startup();
-        Check(table_, module_);
+        Check(table_, view_.timerEnabled, table_.Gate().BoxOpen());
     }
 
     // One top-level event and the checks after it; the faults found so far.
@@ -39,10 +39,10 @@ public:
         const TailAnswer& answer = Pick(TailAnswers());
         prompter_.answers.assign(1, answer.text);
         const bool byMouse = RandomEvent(trail_);
-        Check(table_, module_);
+        Check(table_, view_.timerEnabled, table_.Gate().BoxOpen());
         if (!prompter_.questions.empty())
             CheckQuestion(answer);
-        if (byMouse && invariants_.Blocked() && TableInvariants::HoldsFittingCard(table_, 1))
+        if (byMouse && invariants_.Blocked() && TableInvariants::HoldsFittingCard(table_, Player::Human))
             faults_.push_back("a click blocked the game while the human held a fitting card");
         boxes_ += static_cast<long long>(prompter_.messages.size() + prompter_.questions.size());
         questions_ += static_cast<long long>(prompter_.questions.size());
@@ -53,7 +53,7 @@ public:
 
 private:
     // A point on, at the edge of, or just beside a drawn card, or anywhere when there is none.
-    Point NearCard(const CardEntry& card)
+    Point NearCard(const CardOnField& card)
     {
         switch (Below(6)) {
         case 0: return {(card.X1 + card.X2) / 2, (card.Y1 + card.Y2) / 2};
@@ -77,7 +77,7 @@ private:
 
     Point OnSomeCard()
     {
-        const std::vector<CardEntry>& cards = table_.Board().Cards();
+        const std::vector<CardOnField> cards = table_.Field();
         if (cards.empty())
             return AnyPoint();
         return NearCard(Pick(cards));
@@ -85,10 +85,10 @@ private:
 
     Point OnOwnCard()
     {
-        const std::vector<CardEntry> own = HumanCards(table_);
+        const std::vector<CardOnField> own = HumanCards(table_);
         if (own.empty())
             return OnSomeCard();
-        const CardEntry& card = Pick(own);
+        const CardOnField& card = Pick(own);
         return {Between(card.X1, card.X2), Between(card.Y1, card.Y2)};
     }
 
@@ -179,12 +179,12 @@ private:
             faults_.push_back("a box opened while another was open");
             return;
         }
-        if (!table_.ModalOpen())
+        if (!table_.Gate().BoxOpen())
             faults_.push_back("a box is open but not counted");
         if (Below(5) < 2)
             return;
         inBox_ = true;
-        EventsInBox(table_, module_, [this](Trail& nested) { RandomEvent(nested); });
+        EventsInBox(table_, [this](Trail& nested) { RandomEvent(nested); });
         inBox_ = false;
     }
 
@@ -193,7 +193,8 @@ private:
     ScriptedView view_{prompter_};
     Module1 module_;
     SeededRandom random_;
-    GameTable table_{view_, prompter_, surface_, module_, random_};
+    GameModel model_{module_, random_};
+    GameTable table_{view_, surface_, model_, prompter_};
     bool inBox_ = false;
 };
 

@@ -45,7 +45,7 @@ public:
         // Painted once, so that there is something to compare with.
         if (!QTest::qWaitForWindowExposed(main_.window.data()))
             faults_.push_back("the main window does not show");
-        Check(main_.window->Table(), main_.module);
+        CheckTable();
     }
 
     WidgetFuzzer(const WidgetFuzzer&) = delete;
@@ -66,11 +66,9 @@ public:
         if (exiting_)
             faults_.push_back("the main window did not close");
         const GameTable& table = main_.window->Table();
-        Check(table, main_.module);
+        CheckTable();
         if (QApplication::activeModalWidget() != nullptr)
             faults_.push_back("a box is still open after the event");
-        if (main_.window->Timer1->isActive() != table.TimerEnabled())
-            faults_.push_back("Timer1 runs while the table says otherwise");
         if (!table.State().GameOn && main_.window->cmdPass->isEnabled())
             faults_.push_back("\"Pass\" is enabled after the game ended");
         int scoreWindows = 0;
@@ -91,13 +89,19 @@ public:
     bool Closed() const { return main_.window.isNull(); }
 
 private:
+    void CheckTable()
+    {
+        const GameTable& table = main_.window->Table();
+        Check(table, main_.window->Timer1->isActive(), table.Gate().BoxOpen());
+    }
+
     // Widget pixels of the field: a card's edge, inside or just beside it, or anywhere.
     QPoint OnSomeCard()
     {
-        const std::vector<CardEntry>& cards = main_.window->Table().Board().Cards();
+        const std::vector<CardOnField> cards = main_.window->Table().Field();
         if (cards.empty() || Below(8) == 0)
             return QPoint(Below(main_.window->PicField->width()), Below(main_.window->PicField->height()));
-        const CardEntry& card = Pick(cards);
+        const CardOnField& card = Pick(cards);
         const int x1 = static_cast<int>(card.X1) + PictureBox::BorderWidth;
         const int y1 = static_cast<int>(card.Y1) + PictureBox::BorderWidth;
         const int x2 = static_cast<int>(card.X2) + PictureBox::BorderWidth;
@@ -112,10 +116,10 @@ private:
 
     QPoint OnOwnCard()
     {
-        const std::vector<CardEntry> own = HumanCards(main_.window->Table());
+        const std::vector<CardOnField> own = HumanCards(main_.window->Table());
         if (own.empty())
             return OnSomeCard();
-        const CardEntry& card = Pick(own);
+        const CardOnField& card = Pick(own);
         return QPoint(static_cast<int>(card.X1) + 3 + Below(35), static_cast<int>(card.Y1) + 3 + Below(95));
     }
 
@@ -245,7 +249,7 @@ private:
         ++boxes_;
         // The notice comes while the main window is still being built.
         if (!main_.window.isNull() && Below(5) < 2)
-            EventsInBox(main_.window->Table(), main_.module, [this](Trail& nested) { RandomEvent(nested, true); });
+            EventsInBox(main_.window->Table(), [this](Trail& nested) { RandomEvent(nested, true); });
         if (auto* notice = qobject_cast<pic*>(box)) {
             QTest::mouseClick(notice->Command1, Qt::LeftButton);
         } else if (auto* input = qobject_cast<QInputDialog*>(box)) {

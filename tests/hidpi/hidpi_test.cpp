@@ -103,7 +103,7 @@ TEST_F(HiDpi, APlayedCardIsTheOneClicked)
 {
     const HandSlot fourth = window->Table().State().Hand(Player::Human, 4);
     QTest::mouseClick(window->PicField, Qt::LeftButton, {}, OnField(412 + 20, 391 + 50));
-    EXPECT_FALSE(window->Table().Model().OwnsCard(Player::Human, {fourth.Left, fourth.Right}));
+    EXPECT_FALSE(window->Model().OwnsCard(Player::Human, {fourth.Left, fourth.Right}));
     EXPECT_EQ(ValuesAt(OnField(434.5F, 250.5F)), QString("%1:%2").arg(fourth.Left).arg(fourth.Right));
 }
 

@@ -9,6 +9,7 @@
 #include "AppLifetime.h"
 #include "frmMain.h"
 #include "PictureBox.h"
+#include "Position.h"
 #include "Module1.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tessarin::testing {
 namespace {
@@ -60,18 +63,15 @@ void Click(frmMain& window, Card card)
     ADD_FAILURE() << "no card " << int{card.Left} << int{card.Right} << " on the field";
 }
 
-void KeepOnly(GameState& state, Player player, int slot)
+// The window's game as it stands, changed into a position.
+void Arrange(frmMain& window, const std::function<Position(Position)>& change)
 {
-    for (int other = 1; other <= 7; ++other)
-        state.Hand(player, other).InHand = other == slot;
+    window.Model().StartFrom(change(Position(window.Table().State())).State());
 }
 
 // Brings up the box on the human's turn of the first deal, by the player's own way to it.
 void OpenBox(frmMain& window, Box box)
 {
-    GameTable& table = window.Table();
-    GameState& state = table.State();
-    state.Turn = Player::Human;
     if (box == Box::Values) {
         QTest::keyClick(window.PicField, Qt::Key_Home);
         QTest::keyClick(window.PicField, Qt::Key_Menu);
@@ -81,22 +81,18 @@ void OpenBox(frmMain& window, Box box)
         Click(window, {1, 1});
         return;
     }
-    table.Model().Play(Player::Human, {0, 0}, End::Left);
-    state.Turn = Player::Human;
+    window.Model().HumanPlays({0, 0});
     switch (box) {
     case Box::TailQuestion:
-        state.LeftTail = 0;
-        state.RightTail = 2;
+        Arrange(window, [](Position now) { return now.Tails(0, 2).Turn(Player::Human); });
         Click(window, {0, 2});
         break;
     case Box::HumanWon:
-        KeepOnly(state, Player::Human, 2);
+        Arrange(window, [](Position now) { return now.Keep(Player::Human, {2}).Turn(Player::Human); });
         Click(window, {0, 1});
         break;
     case Box::ComputerWon:
-        state.LeftTail = 1;
-        state.Turn = Player::Computer1;
-        KeepOnly(state, Player::Computer1, 1);
+        Arrange(window, [](Position now) { return now.Tails(1, 0).Keep(Player::Computer1, {1}).Turn(Player::Computer1); });
         QMetaObject::invokeMethod(window.Timer1, "timeout");
         break;
     default: break;
@@ -143,7 +139,7 @@ TEST_P(ExitUnderABox, WaitsForTheBoxThenEnds)
     EXPECT_EQ(input, c.box == Box::TailQuestion);
     EXPECT_TRUE(stayed) << "the window or the box went while the box was open";
     ASSERT_FALSE(window.isNull());
-    EXPECT_FALSE(window->Table().ModalOpen());
+    EXPECT_FALSE(window->Table().Gate().BoxOpen());
 
     QTimer::singleShot(0, [&] {
         window->mnExit->trigger();

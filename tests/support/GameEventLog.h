@@ -39,6 +39,10 @@ private:
         {
             return "Tails " + std::to_string(e.left) + " " + std::to_string(e.right);
         }
+        std::string operator()(const GameDecided& e) const
+        {
+            return "Decided " + (e.winner ? Name(*e.winner) : std::string("blocked"));
+        }
         std::string operator()(const GameEnded& e) const
         {
             return "Ended " + (e.winner ? Name(*e.winner) : std::string("blocked"));
@@ -46,8 +50,8 @@ private:
         std::string operator()(const GameRecorded& e) const
         {
             std::string text = "Recorded " + std::to_string(e.game) + ":";
-            for (const std::uint8_t result : e.results)
-                text += " " + std::to_string(result);
+            for (const Result result : e.results)
+                text += " " + std::to_string(result.Points);
             return text;
         }
     };

@@ -6,8 +6,9 @@
 #include "FixedClock.h"
 #include "SeededRandom.h"
 #include "frmMain.h"
-#include "PictureBox.h"
 #include "Module1.h"
+#include "PictureBox.h"
+#include "Position.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -39,7 +40,10 @@ public:
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Tick() { table().Timer1_Timer(); }
     GameTable& table() { return window->Table(); }
-    GameState& state() { return window->Table().State(); }
+    const GameState& state() const { return window->Table().State(); }
+    // The window's game as it stands now, to change into a position, and taking it up.
+    Position Now() const { return Position(state()); }
+    void Arrange(const Position& position) { window->Model().StartFrom(position.State()); }
 
     // Field pixels to widget pixels of the picture box.
     static QPoint OnField(float x, float y);

@@ -25,7 +25,7 @@ public:
     {
         static const std::array<std::string, 4> Statuses{"Status: Your Turn", "Status: Computer1", "Status: Computer2",
                                                          "Status: Computer3"};
-        status = Statuses.at(static_cast<std::size_t>(Seat(player) - 1));
+        status = Statuses.at(IndexOf(player));
     }
     void ShowTails(std::uint8_t left, std::uint8_t right) override
     {

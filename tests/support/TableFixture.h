@@ -5,15 +5,17 @@
 
 #include "DealQueue.h"
 #include "GameEventLog.h"
-#include "RecordingSurface.h"
-#include "ScriptedView.h"
-#include "SeededRandom.h"
+#include "GameModel.h"
 #include "GameTable.h"
 #include "Module1.h"
+#include "Position.h"
+#include "RecordingSurface.h"
+#include "ScriptedPlayer.h"
+#include "ScriptedView.h"
+#include "SeededRandom.h"
+#include "StandardPlayer.h"
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace tessarin::testing {
 
@@ -21,7 +23,7 @@ namespace tessarin::testing {
 // what its model tells.
 class TableTest : public ::testing::Test {
 protected:
-    TableTest() { table.Model().Subscribe(told); }
+    TableTest() { model.Subscribe(told); }
 
     // Makes the next deal put exactly these cards in these slots.
     void QueueDeal(const HandNames& hands) { testing::QueueDeal(random, hands); }
@@ -32,35 +34,28 @@ protected:
         table.Startup();
     }
 
-    // Leaves only the listed slots of a player in hand.
-    void KeepOnly(int player, const std::vector<int>& slots)
-    {
-        for (int slot = 1; slot <= 7; ++slot)
-            state().Hand(PlayerAt(player), slot).InHand = false;
-        for (int slot : slots)
-            state().Hand(PlayerAt(player), slot).InHand = true;
-    }
+    // The game as it stands now, to change into a position.
+    Position Now() const { return Position(model.State()); }
+    void Start(const Position& position) { model.StartFrom(position.State()); }
+    const GameState& state() const { return model.State(); }
 
-    void SetTails(std::uint8_t left, std::uint8_t right)
+    // Puts the card on the chain at the end, as a move of its holder's seat on the holder's turn:
+    // any card at any end, as a test needs it.
+    void PlayCard(End end, Card card)
     {
-        state().LeftTail = left;
-        state().RightTail = right;
-    }
-
-    GameState& state() { return table.State(); }
-
-    // Puts the card on the chain at end 1 (left) or 2 (right), as its holder would.
-    void PlayCard(int tail, std::uint8_t left, std::uint8_t right)
-    {
-        const Card card{left, right};
         Player holder = Player::Human;
         for (const Player player : Players)
-            for (int slot = 1; slot <= 7; ++slot)
+            for (int slot = 1; slot <= HandSize; ++slot)
                 if (state().Hand(player, slot) == card)
                     holder = player;
-        table.Model().Play(holder, card, tail == 1 ? End::Left : End::Right);
+        ScriptedPlayer scripted({Move{card, end}});
+        model.SeatPlayer(holder, &scripted);
+        Start(Now().Turn(holder));
+        model.MoveOnTurn();
+        model.SeatPlayer(holder, holder == Player::Human ? nullptr : &standard_);
     }
 
+    // The board's entry of the card drawn exactly so.
     const CardEntry* EntryOf(int left, int right) const
     {
         for (const CardEntry& entry : table.Board().Cards())
@@ -81,9 +76,12 @@ protected:
     ScriptedView view{prompter};
     Module1 module;
     SeededRandom random{7};
-    // Outlives the table, whose model it listens to.
+    GameModel model{module, random};
     GameEventLog told;
-    GameTable table{view, prompter, surface, module, random};
+    GameTable table{view, surface, model, prompter};
+
+private:
+    StandardPlayer standard_;
 };
 
 }  // namespace tessarin::testing

@@ -4,10 +4,8 @@
 #include "TableInvariants.h"
 
 #include "FieldPlaces.h"
-#include "clsCard.h"
-#include "GameTable.h"
-#include "Surface.h"
 #include "Module1.h"
+#include "TableView.h"
 
 #include <algorithm>
 #include <array>
@@ -32,53 +30,48 @@ std::string Name(int a, int b)
     return std::to_string(a) + "-" + std::to_string(b);
 }
 
-int PipsInHand(const GameState& state, int player)
+int PipsInHand(const GameState& state, Player player)
 {
     int total = 0;
     for (int slot = 1; slot <= HandSize; ++slot) {
-        const HandSlot& card = state.Hand(PlayerAt(player), slot);
+        const HandSlot& card = state.Hand(player, slot);
         if (card.InHand)
             total += card.Left + card.Right;
     }
     return total;
 }
 
-bool HoldsCards(const GameState& state, int player)
+// 1..4, as the faults name the players.
+std::string Number(Player player)
 {
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        if (state.Hand(PlayerAt(player), slot).InHand)
-            return true;
-    }
-    return false;
+    return std::to_string(IndexOf(player) + 1);
 }
 
 }  // namespace
 
-std::vector<std::string> TableInvariants::Check(const GameTable& table, const Module1& module)
+std::vector<std::string> TableInvariants::Check(const TableView& table, bool timerOn, bool boxOpen)
 {
     std::vector<std::string> faults;
     joinedEnd_ = 0;
     blocked_ = false;
-    if (table.ModalOpen())
+    if (boxOpen)
         faults.push_back("a box is still counted open between events");
-    if (table.TickRunning())
-        faults.push_back("a tick is still running between events");
     CheckCards(table, faults);
     CheckChain(table, faults);
-    CheckRecord(table, module, faults);
+    CheckRecord(table, timerOn, faults);
     return faults;
 }
 
-void TableInvariants::CheckCards(const GameTable& table, std::vector<std::string>& faults)
+void TableInvariants::CheckCards(const TableView& table, std::vector<std::string>& faults)
 {
     const GameState& state = table.State();
     std::array<int, CardCount> dealt{};
     std::array<bool, CardCount> inHand{};
-    for (int player = 1; player <= 4; ++player) {
+    for (const Player player : Players) {
         for (int slot = 1; slot <= HandSize; ++slot) {
-            const HandSlot& card = state.Hand(PlayerAt(player), slot);
+            const HandSlot& card = state.Hand(player, slot);
             if (card.Left > card.Right || card.Right > 6) {
-                faults.push_back("slot " + std::to_string(player) + "/" + std::to_string(slot) + " holds " +
+                faults.push_back("slot " + Number(player) + "/" + std::to_string(slot) + " holds " +
                                  Name(card.Left, card.Right));
                 return;
             }
@@ -91,17 +84,12 @@ void TableInvariants::CheckCards(const GameTable& table, std::vector<std::string
             faults.push_back("card #" + std::to_string(index) + " is dealt " + std::to_string(dealt.at(index)) + " times");
     }
 
-    const clsCard& board = table.Board();
-    const Surface& field = *board.hImage();
-    if (field.ScaleWidth() != FieldWidth || field.ScaleHeight() != FieldHeight) {
-        faults.push_back("the hands' places are known on the 869 x 501 field only");
-        return;
-    }
+    const std::vector<CardOnField> field = table.Field();
     std::array<int, CardCount> listed{};
-    for (const CardEntry& entry : board.Cards()) {
-        const Card values = entry.Drawn();
+    for (const CardOnField& shown : field) {
+        const Card values = shown.Drawn;
         if (values.Left > 6 || values.Right > 6) {
-            faults.push_back("the board lists value " + std::to_string(entry.Value));
+            faults.push_back("the field shows " + Name(values.Left, values.Right));
             continue;
         }
         ++listed.at(CardIndex(values.Left, values.Right));
@@ -114,44 +102,43 @@ void TableInvariants::CheckCards(const GameTable& table, std::vector<std::string
             faults.push_back("card #" + std::to_string(index) + " is neither in a hand nor on the chain");
     }
 
-    for (int player = 1; player <= 4; ++player) {
+    for (const Player player : Players) {
         for (int slot = 1; slot <= HandSize; ++slot) {
-            const HandSlot& card = state.Hand(PlayerAt(player), slot);
+            const HandSlot& card = state.Hand(player, slot);
             if (!card.InHand)
                 continue;
-            const CardPlace& place = HandPlaces.at(player - 1).at(slot - 1);
-            const bool faceUp = player == 1 || !state.GameOn;
+            const CardPlace& place = HandPlaces.at(IndexOf(player)).at(slot - 1);
+            const bool faceUp = player == Player::Human || !state.GameOn;
             bool found = false;
-            for (const CardEntry& entry : board.Cards()) {
-                const Card values = entry.Drawn();
-                if (values.Left != card.Left || values.Right != card.Right)
+            for (const CardOnField& shown : field) {
+                if (shown.Drawn != card)
                     continue;
-                found = entry.X1 == place.x && entry.Y1 == place.y && entry.Orient == place.orientation &&
-                        entry.Side == (faceUp ? FaceUp : FaceDown);
+                found = shown.X1 == place.x && shown.Y1 == place.y &&
+                        static_cast<int>(shown.Lie) == place.orientation &&
+                        shown.FaceUp == faceUp;
             }
             if (!found)
-                faults.push_back("card " + Name(card.Left, card.Right) + " of player " + std::to_string(player) +
+                faults.push_back("card " + Name(card.Left, card.Right) + " of player " + Number(player) +
                                  " is not drawn as it lies in slot " + std::to_string(slot));
         }
     }
 }
 
-void TableInvariants::CheckChain(const GameTable& table, std::vector<std::string>& faults)
+void TableInvariants::CheckChain(const TableView& table, std::vector<std::string>& faults)
 {
     const GameState& state = table.State();
-    std::vector<const CardEntry*> chainCards;
+    std::vector<Card> chainCards;
     std::set<int> inHand;
-    for (int player = 1; player <= 4; ++player) {
+    for (const Player player : Players) {
         for (int slot = 1; slot <= HandSize; ++slot) {
-            const HandSlot& card = state.Hand(PlayerAt(player), slot);
+            const HandSlot& card = state.Hand(player, slot);
             if (card.InHand)
                 inHand.insert(CardIndex(card.Left, card.Right));
         }
     }
-    for (const CardEntry& entry : table.Board().Cards()) {
-        const Card values = entry.Drawn();
-        if (inHand.count(CardIndex(values.Left, values.Right)) == 0)
-            chainCards.push_back(&entry);
+    for (const CardOnField& shown : table.Field()) {
+        if (inHand.count(CardIndex(shown.Drawn.Left, shown.Drawn.Right)) == 0)
+            chainCards.push_back(shown.Drawn);
     }
 
     if (state.LeftTail == EmptyChain) {
@@ -166,8 +153,7 @@ void TableInvariants::CheckChain(const GameTable& table, std::vector<std::string
         std::set<int> tracked;
         for (const ChainLink& link : chain_.Links())
             tracked.insert(CardIndex(link.Left, link.Right));
-        for (const CardEntry* entry : chainCards) {
-            const Card values = entry->Drawn();
+        for (const Card values : chainCards) {
             if (tracked.count(CardIndex(values.Left, values.Right)) != 0)
                 continue;
             const std::string fault = chain_.Join(values.Left, values.Right, ends);
@@ -191,16 +177,15 @@ void TableInvariants::CheckChain(const GameTable& table, std::vector<std::string
                          Name(tracked.RightInner, tracked.RightTail));
 }
 
-void TableInvariants::CheckRecord(const GameTable& table, const Module1& module, std::vector<std::string>& faults)
+void TableInvariants::CheckRecord(const TableView& table, bool timerOn, std::vector<std::string>& faults)
 {
     const GameState& state = table.State();
+    const Module1& module = table.Match();
     const int gameNo = module.GameNo;
     if (gameNo < 1 || gameNo > 11 || (state.GameOn && gameNo > 10))
         faults.push_back("GameNo is " + std::to_string(gameNo));
-    if (table.TimerEnabled() != state.GameOn)
+    if (timerOn != state.GameOn)
         faults.push_back("the timer runs only while a game runs");
-    if (state.GameOn && (Seat(state.Turn) < 1 || Seat(state.Turn) > 4))
-        faults.push_back("Turn is " + std::to_string(Seat(state.Turn)) + " while the game runs");
 
     const bool firstCheck = lastGameNo_ < 0;
     const bool recorded = !firstCheck && gameNo == lastGameNo_ + 1;
@@ -217,65 +202,64 @@ void TableInvariants::CheckRecord(const GameTable& table, const Module1& module,
     // led by the winner or, after a block, by a lowest score.
     if (recorded) {
         const int game = lastGameNo_;
-        int winner = 0;
+        std::optional<Player> winner;
         int winners = 0;
         int zeros = 0;
         int lowest = 100;
-        for (int player = 1; player <= 4; ++player) {
+        for (const Player player : Players) {
             const int pips = PipsInHand(state, player);
-            const int score = module.Score(player, game);
+            const int score = module.Score(player, game).Points;
             zeros += score == 0 ? 1 : 0;
             lowest = std::min(lowest, score);
-            if (!HoldsCards(state, player)) {
+            if (state.CardsLeft(player) == 0) {
                 winner = player;
                 ++winners;
             } else if (pips == 0 ? score == 0 : score != pips) {
-                faults.push_back("player " + std::to_string(player) + " scored " + std::to_string(score) + " in game " +
+                faults.push_back("player " + Number(player) + " scored " + std::to_string(score) + " in game " +
                                  std::to_string(game) + ", holding " + std::to_string(pips) + " pips");
             }
         }
         if (winners > 1)
             faults.push_back(std::to_string(winners) + " players emptied their hands");
-        if (winner != 0) {
+        if (winner) {
             ++gamesWon_;
-            if (zeros != 1 || module.Score(winner, game) != 0)
+            if (zeros != 1 || module.Score(*winner, game).Points != 0)
                 faults.push_back("a won game's column has " + std::to_string(zeros) + " zeros");
-            if (Seat(state.Turn) != winner)
-                faults.push_back("player " + std::to_string(Seat(state.Turn)) + " is to lead the next game, not the winner " +
-                                 std::to_string(winner));
+            if (state.Turn != *winner)
+                faults.push_back("player " + Number(state.Turn) + " is to lead the next game, not the winner " +
+                                 Number(*winner));
         } else {
             ++gamesBlocked_;
             blocked_ = true;
             // Each computer passed at its latest turn, and no card has joined since.
-            for (int player = 2; player <= 4; ++player)
-                if (HoldsFittingCard(table, player))
-                    faults.push_back("computer " + std::to_string(player) + " could still move in a blocked game");
+            for (const Player computer : Computers)
+                if (HoldsFittingCard(table, computer))
+                    faults.push_back("computer " + Number(computer) + " could still move in a blocked game");
             if (zeros != 0)
                 faults.push_back("a blocked game's column has a zero");
             for (const bool canMove : state.CanMoveFlags)
                 if (canMove)
                     faults.push_back("a game was blocked while a player could still move");
-            if (module.Score(Seat(state.Turn), game) != lowest)
-                faults.push_back("player " + std::to_string(Seat(state.Turn)) + " is to lead the next game with " +
-                                 std::to_string(module.Score(Seat(state.Turn), game)) + ", not a lowest score of " +
+            if (module.Score(state.Turn, game).Points != lowest)
+                faults.push_back("player " + Number(state.Turn) + " is to lead the next game with " +
+                                 std::to_string(module.Score(state.Turn, game).Points) + ", not a lowest score of " +
                                  std::to_string(lowest));
         }
-        leader_ = Seat(state.Turn);
+        leader_ = state.Turn;
     }
     if (state.GameOn)
-        leader_ = 0;
-    else if (leader_ != 0 && Seat(state.Turn) != leader_)
-        faults.push_back("player " + std::to_string(Seat(state.Turn)) + " is to lead the next game, not " +
-                         std::to_string(leader_));
+        leader_.reset();
+    else if (leader_ && state.Turn != *leader_)
+        faults.push_back("player " + Number(state.Turn) + " is to lead the next game, not " + Number(*leader_));
     lastGameNo_ = gameNo;
     lastGameOn_ = state.GameOn;
 }
 
-bool TableInvariants::HoldsFittingCard(const GameTable& table, int player)
+bool TableInvariants::HoldsFittingCard(const TableView& table, Player player)
 {
     const GameState& state = table.State();
     for (int slot = 1; slot <= HandSize; ++slot) {
-        const HandSlot& card = state.Hand(PlayerAt(player), slot);
+        const HandSlot& card = state.Hand(player, slot);
         const bool fits = card.Left == state.LeftTail || card.Right == state.LeftTail ||
                           card.Left == state.RightTail || card.Right == state.RightTail;
         if (card.InHand && fits)
@@ -284,20 +268,13 @@ bool TableInvariants::HoldsFittingCard(const GameTable& table, int player)
     return false;
 }
 
-std::string TableInvariants::Fingerprint(const GameTable& table, const Module1& module)
+std::string TableInvariants::Fingerprint(const TableView& table)
 {
     const GameState& s = table.State();
+    const Module1& module = table.Match();
     std::ostringstream out;
-    const auto course = [&table](End end) {
-        const EndCourse& c = table.Course(end);
-        std::ostringstream text;
-        text << int{c.Drawn.Left} << int{c.Drawn.Right} << static_cast<int>(c.Lie) << static_cast<int>(c.Heading)
-             << c.Stagger;
-        return text.str();
-    };
-    out << Seat(s.Turn) << ' ' << int{s.LeftTail} << int{s.LeftInner} << course(End::Left) << ' '
-        << int{s.RightInner} << int{s.RightTail} << course(End::Right) << ' ' << s.GameOn << table.TimerEnabled()
-        << ' ';
+    out << Number(s.Turn) << ' ' << int{s.LeftTail} << int{s.LeftInner} << ' ' << int{s.RightInner}
+        << int{s.RightTail} << ' ' << s.GameOn << ' ';
     for (const bool canMove : s.CanMoveFlags)
         out << canMove;
     for (const auto& hand : s.Hands)
@@ -305,11 +282,12 @@ std::string TableInvariants::Fingerprint(const GameTable& table, const Module1& 
             out << ' ' << int{card.Left} << int{card.Right} << card.InHand;
     out << " | " << module.GameNo;
     for (const ScoreRow& row : module.Scores)
-        for (const std::uint8_t score : row.Games)
-            out << ' ' << int{score};
+        for (const Result result : row.Games)
+            out << ' ' << int{result.Points};
     out << " |";
-    for (const CardEntry& entry : table.Board().Cards())
-        out << ' ' << entry.X1 << ',' << entry.Y1 << ',' << int{entry.Value} << ',' << entry.Orient << ',' << entry.Side;
+    for (const CardOnField& shown : table.Field())
+        out << ' ' << shown.X1 << ',' << shown.Y1 << ',' << shown.X2 << ',' << shown.Y2 << ',' << int{shown.Drawn.Left}
+            << int{shown.Drawn.Right} << ',' << static_cast<int>(shown.Lie) << ',' << shown.FaceUp;
     return out.str();
 }
 

@@ -26,7 +26,7 @@ TEST_F(BoardTest, RemoveErasesEveryMatchFirstThenRedrawsTheRestInOrder)
     Draw(3, 5, 400, 100, 1);
     surface.ForgetOps();
 
-    EXPECT_TRUE(board.RemoveCard(3, 5));
+    EXPECT_TRUE(board.RemoveCard({3, 5}));
 
     EXPECT_EQ(Values(board), (std::vector<int>{12, 44}));
     const auto& ops = surface.Ops();
@@ -52,7 +52,7 @@ TEST_F(BoardTest, RemoveMatchesExactlyAndRedrawsAllWhenNothingMatches)
     Draw(3, 5, 0, 0, 1);
     Draw(6, 6, 0, 100, 1);
     surface.ForgetOps();
-    EXPECT_TRUE(board.RemoveCard(5, 3));
+    EXPECT_TRUE(board.RemoveCard({5, 3}));
     EXPECT_EQ(Values(board), (std::vector<int>{35, 66}));
     EXPECT_EQ(OpsOf(Kind::FilledBox).size(), 2U);  // two white grounds, nothing erased
     for (const DrawOp& box : OpsOf(Kind::FilledBox))
@@ -62,13 +62,13 @@ TEST_F(BoardTest, RemoveMatchesExactlyAndRedrawsAllWhenNothingMatches)
 TEST_F(BoardTest, RemovingTheLastCardEmptiesTheListAndReportsFalse)
 {
     Draw(2, 2, 10, 20, 1);
-    EXPECT_FALSE(board.RemoveCard(2, 2));
+    EXPECT_FALSE(board.RemoveCard({2, 2}));
     EXPECT_TRUE(board.Cards().empty());
     float x = -7, y = -8;
-    board.PosXY(2, 2, x, y);
+    board.PosXY({2, 2}, x, y);
     EXPECT_EQ(x, -7.0F);
     EXPECT_EQ(y, -8.0F);
-    EXPECT_FALSE(board.RemoveCard(2, 2));
+    EXPECT_FALSE(board.RemoveCard({2, 2}));
 
     Draw(1, 1, 0, 0, 1);
     EXPECT_EQ(board.Cards().size(), 1U);
@@ -81,10 +81,10 @@ TEST_F(BoardTest, FlipTurnsEveryExactMatchInPlaceBothWays)
     Draw(4, 6, 300, 10, 1, false);
     surface.ForgetOps();
 
-    EXPECT_FALSE(board.FlipCard(6, 4));
+    EXPECT_FALSE(board.FlipCard({6, 4}));
     EXPECT_TRUE(surface.Ops().empty());
 
-    board.FlipCard(4, 6);
+    board.FlipCard({4, 6});
     EXPECT_EQ(board.Cards()[0].Side, 1);
     EXPECT_EQ(board.Cards()[1].Side, 2);
     EXPECT_EQ(board.Cards()[2].Side, 1);
@@ -94,7 +94,7 @@ TEST_F(BoardTest, FlipTurnsEveryExactMatchInPlaceBothWays)
     EXPECT_EQ(circles[0].x1, 22.5F);
     EXPECT_EQ(circles[4].x1, 72.5F);
 
-    board.FlipCard(4, 6);
+    board.FlipCard({4, 6});
     EXPECT_EQ(board.Cards()[0].Side, 2);
     EXPECT_EQ(board.Cards()[2].X1, 300.0F);
 }
@@ -106,23 +106,23 @@ TEST_F(BoardTest, LookupsMatchEitherOrderAndTheLastMatchWins)
     Draw(5, 3, 50, 60, 2);
 
     float x = 0, y = 0;
-    board.PosXY(3, 5, x, y);
+    board.PosXY({3, 5}, x, y);
     EXPECT_EQ(x, 50.0F);
     EXPECT_EQ(y, 60.0F);
     std::int32_t orientation = 9;
-    board.CardOrientation(5, 3, orientation);
+    board.CardOrientation({5, 3}, orientation);
     EXPECT_EQ(orientation, 2);
 
-    board.RemoveCard(5, 3);
-    board.PosXY(5, 3, x, y);
+    board.RemoveCard({5, 3});
+    board.PosXY({5, 3}, x, y);
     EXPECT_EQ(x, 10.0F);
-    board.CardOrientation(3, 5, orientation);
+    board.CardOrientation({3, 5}, orientation);
     EXPECT_EQ(orientation, 1);
 
     x = -1;
     orientation = -1;
-    board.PosXY(1, 6, x, y);
-    board.CardOrientation(1, 6, orientation);
+    board.PosXY({1, 6}, x, y);
+    board.CardOrientation({1, 6}, orientation);
     EXPECT_EQ(x, -1.0F);
     EXPECT_EQ(orientation, -1);
 }
@@ -135,8 +135,8 @@ TEST(BoardWithoutSurface, RemoveAndFlipLeaveTheListAlone)
     board.hImage(&surface);
     board.ShowBack();
     board.hImage(nullptr);
-    EXPECT_FALSE(board.RemoveCard(0, 0));
-    EXPECT_FALSE(board.FlipCard(0, 0));
+    EXPECT_FALSE(board.RemoveCard({0, 0}));
+    EXPECT_FALSE(board.FlipCard({0, 0}));
     ASSERT_EQ(board.Cards().size(), 1U);
     EXPECT_EQ(board.Cards()[0].Side, 2);
 }

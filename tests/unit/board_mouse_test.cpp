@@ -18,7 +18,7 @@ TEST_F(BoardTest, NoCardsNoEvents)
     surface.ClickAt(10, 10);
     surface.Move(0, 10, 10);
     Draw(0, 5, 100, 100, 1);
-    board.RemoveCard(0, 5);
+    board.RemoveCard({0, 5});
     surface.ClickAt(150, 120);
     EXPECT_THAT(log.events, IsEmpty());
 }
@@ -75,9 +75,9 @@ TEST_F(BoardTest, ClickHandlerMayRemoveAndDrawCards)
 {
     Draw(1, 2, 0, 0, 1);
     Draw(3, 4, 0, 100, 1);
-    log.onClick = [this](std::uint8_t l, std::uint8_t r) {
-        board.RemoveCard(l, r);
-        Draw(l, r, 400, 200, 2);
+    log.onClick = [this](Card card) {
+        board.RemoveCard(card);
+        Draw(card.Left, card.Right, 400, 200, 2);
     };
     surface.ClickAt(10, 10);
     ASSERT_EQ(board.Cards().size(), 2U);
@@ -96,7 +96,7 @@ TEST(BoardLifetime, ClickHandlerMayReleaseTheBoard)
     board->hImage(&surface);
     board->SetListener(&log);
     board->ShowFace();
-    log.onClick = [&board](std::uint8_t, std::uint8_t) { board.reset(); };
+    log.onClick = [&board](Card) { board.reset(); };
     surface.ClickAt(2, 2);
     EXPECT_EQ(board, nullptr);
     EXPECT_EQ(surface.GetMouseListener(), nullptr);

@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FixedClock.h"
-#include "RecordingSurface.h"
-#include "ScriptedView.h"
-#include "GameTable.h"
 #include "ClockRandom.h"
+#include "FixedClock.h"
+#include "GameModel.h"
 #include "Module1.h"
 
 #include <gtest/gtest.h>
@@ -78,35 +76,31 @@ TEST(ClockRandom, ReseedsWithinOneClockReadingStillGiveFreshDraws)
     EXPECT_EQ(draws.size(), 100U);
 }
 
-// A table dealing from the generator on a clock whose readings count 1, 2, 3, ...
+// A game dealing from the generator on a clock whose readings count 1, 2, 3, ...
 class ClockDeal : public ::testing::Test {
 protected:
     explicit ClockDeal(std::uint64_t firstReading = 1, std::uint64_t readingStep = 1)
         : clock(1, firstReading, readingStep)
     {
-        surface.SetRecording(false);
     }
 
     FixedClock clock;
     ClockRandom random{clock};
-    RecordingSurface surface;
-    ScriptedPrompter prompter;
-    ScriptedView view{prompter};
-    Module1 module;
-    GameTable table{view, prompter, surface, module, random};
+    Module1 match;
+    GameModel model{match, random};
 };
 
 // The deal of the first game on that clock, pinned once like the draws above.
 TEST_F(ClockDeal, TheFirstDealIsTheGoldenOne)
 {
-    table.Model().InitCards();
+    model.NewGame();
     std::string hands;
-    for (int player = 1; player <= 4; ++player) {
+    for (const Player player : Players) {
         for (int slot = 1; slot <= 7; ++slot) {
-            const HandSlot& card = table.State().Hand(PlayerAt(player), slot);
+            const HandSlot& card = model.State().Hand(player, slot);
             hands += std::to_string(card.Left) + std::to_string(card.Right) + (slot < 7 ? " " : "");
         }
-        hands += player < 4 ? " / " : "";
+        hands += player != Player::Computer3 ? " / " : "";
     }
     EXPECT_EQ(hands, "04 00 13 33 24 02 25 / 12 45 16 36 34 26 35 / 01 14 06 44 66 15 23 / 11 22 05 55 56 03 46");
 }
@@ -122,9 +116,9 @@ TEST_F(FrozenClockDeal, DealsEveryCardToEveryPlaceAboutEquallyOften)
     constexpr int Deals = 5600;
     std::array<std::array<int, 28>, 28> counts{};  // card index 0..27 by place
     for (int deal = 0; deal < Deals; ++deal) {
-        table.Model().InitCards();
+        model.NewGame();
         for (int place = 0; place < 28; ++place) {
-            const HandSlot& card = table.State().Hand(PlayerAt(place % 4 + 1), place / 4 + 1);
+            const HandSlot& card = model.State().Hand(Players.at(static_cast<std::size_t>(place % 4)), place / 4 + 1);
             const int index = card.Left * (13 - card.Left) / 2 + card.Right;
             ++counts.at(index).at(place);
         }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The table's ticks: what the window shows of the turn cycle, the boxes at a game's end, and the
+// gate that holds every input while a box is open.
 #include "TableFixture.h"
 
 #include <gmock/gmock.h>
@@ -27,16 +29,14 @@ TEST_F(CycleTest, HumanTickShowsYourTurnAndEnablesPass)
 
 TEST_F(CycleTest, ComputersMoveOnePerTickInTurnWithPassDisabled)
 {
-    table.cCard_Click(0, 1);  // tails 0 and 1
+    table.cCard_Click({0, 1});  // tails 0 and 1
     table.Timer1_Timer();  // Computer1: first fitting slot is 1-1
     EXPECT_EQ(view.status, "Status: Computer1");
     EXPECT_FALSE(view.passEnabled);
     EXPECT_FALSE(state().Hand(Player::Computer1, 1).InHand);
-    EXPECT_EQ(state().RightTail, 1);
-    EXPECT_EQ(state().Turn, Player::Computer2);
+    EXPECT_EQ(view.rightTail, "RightTail: 1");
     table.Timer1_Timer();  // Computer2 holds nothing with 0 or 1: passes
     EXPECT_EQ(view.status, "Status: Computer2");
-    EXPECT_FALSE(state().CanMove(Player::Computer2));
     EXPECT_EQ(state().Turn, Player::Computer3);
     table.Timer1_Timer();
     EXPECT_EQ(view.status, "Status: Computer3");
@@ -44,138 +44,74 @@ TEST_F(CycleTest, ComputersMoveOnePerTickInTurnWithPassDisabled)
     EXPECT_THAT(prompter.messages, IsEmpty());
 }
 
-TEST_F(CycleTest, AComputerLeadsWithARandomSlot)
+TEST_F(CycleTest, AComputersLeadLiesAtTheCentre)
 {
-    state().Turn = Player::Computer2;
+    Start(Now().Turn(Player::Computer2));
     random.queued = {0.999};  // slot 7: 3-5
     table.Timer1_Timer();
-    EXPECT_FALSE(state().Hand(Player::Computer2, 7).InHand);
-    EXPECT_EQ(state().LeftTail, 3);
-    EXPECT_EQ(state().RightTail, 5);
-    EXPECT_TRUE(state().CanMove(Player::Computer2));
-    EXPECT_EQ(state().Turn, Player::Computer3);
     EXPECT_EQ(table.Board().Cards().back().X1, 384.5F);
+    EXPECT_EQ(table.Board().Cards().back().Value, 35);
+    EXPECT_EQ(view.leftTail, "LeftTail: 3");
 }
 
-struct FollowCase {
-    std::uint8_t leftTail, rightTail;
-    HandSlot first, second;
-    std::uint8_t newLeft, newRight;
-    int playedSlot = 3;
-};
-
-std::string Name(const HandSlot& card)
+TEST_F(CycleTest, AComputersWinIsToldBeforeTheGameEndsAndTheScoreWindowOpens)
 {
-    return std::to_string(card.Left) + "-" + std::to_string(card.Right) + (card.InHand ? "" : " (played)");
-}
-
-void PrintTo(const FollowCase& c, std::ostream* out)
-{
-    *out << "tails " << int{c.leftTail} << " and " << int{c.rightTail} << ", Computer1 holds " << Name(c.first)
-         << " in slot 3 and " << Name(c.second) << " in slot 5: slot " << c.playedSlot << " goes, tails "
-         << int{c.newLeft} << " and " << int{c.newRight};
-}
-
-class FollowTest : public CycleTest, public ::testing::WithParamInterface<FollowCase> {};
-
-TEST_P(FollowTest, TheLowestFittingSlotGoesToItsEnd)
-{
-    const FollowCase& c = GetParam();
-    SetTails(c.leftTail, c.rightTail);
-    KeepOnly(2, {3, 5});
-    state().Hand(Player::Computer1, 3) = c.first;
-    state().Hand(Player::Computer1, 5) = c.second;
-    state().Turn = Player::Computer1;
-    table.Timer1_Timer();
-    const bool firstPlayed = c.playedSlot == 3;
-    EXPECT_FALSE(state().Hand(Player::Computer1, c.playedSlot).InHand);
-    EXPECT_EQ(state().Hand(Player::Computer1, firstPlayed ? 5 : 3).InHand, firstPlayed);
-    EXPECT_EQ(state().LeftTail, c.newLeft);
-    EXPECT_EQ(state().RightTail, c.newRight);
-    EXPECT_THAT(prompter.questions, IsEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FollowTest,
-                         ::testing::Values(FollowCase{3, 5, {3, 5, true}, {0, 3, true}, 3, 3},
-                                           FollowCase{3, 5, {3, 6, true}, {5, 5, true}, 6, 5},
-                                           FollowCase{3, 5, {5, 6, true}, {3, 3, true}, 3, 6},
-                                           FollowCase{4, 4, {4, 4, true}, {2, 4, true}, 4, 4},
-                                           FollowCase{4, 4, {2, 4, true}, {4, 4, true}, 2, 4},
-                                           FollowCase{1, 2, {1, 1, false}, {0, 2, true}, 1, 0, 5}));
-
-TEST_F(CycleTest, AComputerPlayingItsLastCardWinsAndLeadsTheNextGame)
-{
-    SetTails(2, 6);
-    KeepOnly(3, {1});  // 2-3
-    state().Turn = Player::Computer2;
-    told.events.clear();
+    Start(Now().Tails(2, 6).Keep(Player::Computer2, {1}).Turn(Player::Computer2));  // 2-3
+    bool timerDuringTheBox = false;
+    int scoreDuringTheBox = -1;
+    prompter.whileOpen = [&] {
+        timerDuringTheBox = view.timerEnabled;
+        scoreDuringTheBox = view.scoreShown;
+    };
     table.Timer1_Timer();
     EXPECT_THAT(prompter.messages, ElementsAre("Computer2 won"));
-    // Left in hand: the human 0+1+...+6 pips, Computer1 31, Computer3 69.
-    EXPECT_THAT(told.events, ElementsAre("Played Computer2 2:3 left 3:2", "Tails 3 6", "Ended Computer2",
-                                         "Recorded 1: 21 31 0 69"));
-    EXPECT_EQ(state().Turn, Player::Computer2);
+    EXPECT_TRUE(timerDuringTheBox);
+    EXPECT_EQ(scoreDuringTheBox, 0);
     EXPECT_FALSE(view.timerEnabled);
-    EXPECT_EQ(module.Score(3, 1), 0);
-    EXPECT_EQ(module.GameNo, 2);
+    EXPECT_FALSE(view.passEnabled);
     EXPECT_EQ(view.scoreShown, 1);
-    table.mnNew_Click();
-    EXPECT_EQ(state().Turn, Player::Computer2);
 }
 
-TEST_F(CycleTest, ABlockIsFoundWhenTheLastComputerPasses)
+TEST_F(CycleTest, ABlockIsToldWhenTheLastComputerPasses)
 {
-    SetTails(0, 0);
-    KeepOnly(1, {7});  // 0-6; the human passes
-    told.events.clear();
+    Start(Now().Tails(0, 0).Keep(Player::Human, {7}));  // 0-6; the human passes
     table.cmdPass_Click();
     table.Timer1_Timer();  // Computer1 has no 0
     table.Timer1_Timer();
     EXPECT_THAT(prompter.messages, IsEmpty());
     table.Timer1_Timer();
     EXPECT_THAT(prompter.messages, ElementsAre("No one can move"));
-    EXPECT_EQ(state().Turn, Player::Human);  // 6 pips is the lowest hand
-    EXPECT_FALSE(state().GameOn);
-    EXPECT_THAT(told.events,
-                ElementsAre("Passed Human", "Turn Computer1", "CouldNotMove Computer1", "Turn Computer2",
-                            "CouldNotMove Computer2", "Turn Computer3", "CouldNotMove Computer3", "Ended blocked",
-                            "Turn Human", "Recorded 1: 6 31 47 69"));
+    EXPECT_EQ(view.scoreShown, 1);
 }
 
-TEST_F(CycleTest, APassThatCompletesABlockIsFoundOnTheNextComputersTurn)
+TEST_F(CycleTest, NoInputActsWhileABoxIsOpenNorATickAfterTheGame)
 {
-    SetTails(0, 0);
-    state().CanMoveFlags = {true, false, false, false};
-    state().Turn = Player::Human;
-    table.cmdPass_Click();
-    EXPECT_THAT(prompter.messages, IsEmpty());
-    table.Timer1_Timer();
-    EXPECT_THAT(prompter.messages, ElementsAre("No one can move"));
-}
-
-TEST_F(CycleTest, NoTickActsWhileABoxIsOpenOrAfterTheTimerStopped)
-{
-    SetTails(2, 6);
-    KeepOnly(3, {1});
-    state().Turn = Player::Computer2;
+    Start(Now().Tails(2, 6).Keep(Player::Computer2, {1}).Turn(Player::Computer2));
     GameState during;
     int gameNoDuring = 0;
+    int boxesDuring = 0;
     prompter.whileOpen = [&] {
         table.Timer1_Timer();
         table.Timer1_Timer();
         table.mnNew_Click();
         table.cmdPass_Click();
-        EXPECT_TRUE(table.ModalOpen());
+        table.cCard_Click({0, 0});
+        table.cCard_MouseDown(2, 0, {0, 0});
+        table.MoveFocus(FocusMove::Next);
+        EXPECT_TRUE(table.Gate().BoxOpen());
         during = state();
         gameNoDuring = module.GameNo;
+        boxesDuring = static_cast<int>(prompter.messages.size());
     };
     table.Timer1_Timer();
     EXPECT_EQ(during.Turn, Player::Computer2);
     EXPECT_TRUE(during.GameOn);
     EXPECT_EQ(during.CanMoveFlags, (std::array{true, true, true, true}));
     EXPECT_EQ(gameNoDuring, 1);
+    EXPECT_EQ(boxesDuring, 1);
+    EXPECT_EQ(table.FocusedSlot(), 1);
     EXPECT_EQ(prompter.messages.size(), 1U);
-    EXPECT_FALSE(table.ModalOpen());
+    EXPECT_FALSE(table.Gate().BoxOpen());
 
     prompter.whileOpen = nullptr;
     const GameState after = state();
@@ -194,11 +130,8 @@ TEST_F(CycleTest, AWholeGameOfTicksEndsScoredWithOneColumn)
         table.Timer1_Timer();
     }
     ASSERT_FALSE(state().GameOn);
-    EXPECT_EQ(module.GameNo, 2);
-    int wins = 0;
-    for (int player = 1; player <= 4; ++player)
-        wins += module.Score(player, 1) == 0 ? 1 : 0;
-    EXPECT_LE(wins, 1);
+    EXPECT_EQ(module.RecordedGames(), 1);
+    EXPECT_EQ(view.scoreShown, 1);
     EXPECT_EQ(prompter.messages.size(), 1U);
 }
 

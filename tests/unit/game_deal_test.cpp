@@ -23,9 +23,9 @@ TEST_F(TableTest, StartUpDealsTheWholeSetAndDrawsTheFourHands)
     EXPECT_EQ(view.leftTail, "LeftTail:");
 
     std::set<int> cards;
-    for (int player = 1; player <= 4; ++player) {
+    for (const Player player : Players) {
         for (int slot = 1; slot <= 7; ++slot) {
-            const HandSlot& card = state().Hand(PlayerAt(player), slot);
+            const HandSlot& card = state().Hand(player, slot);
             EXPECT_TRUE(card.InHand);
             EXPECT_LE(card.Left, card.Right);
             EXPECT_LE(card.Right, 6);
@@ -35,15 +35,15 @@ TEST_F(TableTest, StartUpDealsTheWholeSetAndDrawsTheFourHands)
     EXPECT_EQ(cards.size(), 28U);
     ASSERT_EQ(table.Board().Cards().size(), 28U);
 
-    for (int player = 1; player <= 4; ++player) {
+    for (const Player player : Players) {
         for (int slot = 1; slot <= 7; ++slot) {
-            const CardEntry& entry = table.Board().Cards().at((player - 1) * 7 + slot - 1);
-            const HandSlot& card = state().Hand(PlayerAt(player), slot);
-            const CardPlace& place = HandPlaces.at(player - 1).at(slot - 1);
-            EXPECT_EQ(entry.X1, place.x) << player << "/" << slot;
-            EXPECT_EQ(entry.Y1, place.y) << player << "/" << slot;
+            const CardEntry& entry = table.Board().Cards().at(IndexOf(player) * 7 + static_cast<std::size_t>(slot - 1));
+            const HandSlot& card = state().Hand(player, slot);
+            const CardPlace& place = HandPlaces.at(IndexOf(player)).at(slot - 1);
+            EXPECT_EQ(entry.X1, place.x) << IndexOf(player) << "/" << slot;
+            EXPECT_EQ(entry.Y1, place.y) << IndexOf(player) << "/" << slot;
             EXPECT_EQ(entry.Orient, place.orientation);
-            EXPECT_EQ(entry.Side, player == 1 ? 1 : 2);
+            EXPECT_EQ(entry.Side, player == Player::Human ? 1 : 2);
             EXPECT_EQ(entry.Value, card.Left * 10 + card.Right);
         }
     }
@@ -72,7 +72,7 @@ TEST_F(TableTest, DealRejectsDealtIndexesWithAFreshReseedEachTime)
 TEST_F(TableTest, NewMidGameDealsTheSameGameAgainAndKeepsCaptions)
 {
     StartWith(StandardHands);
-    table.cCard_Click(0, 3);  // the human leads 0-3
+    table.cCard_Click({0, 3});  // the human leads 0-3
     ASSERT_EQ(view.leftTail, "LeftTail: 0");
     table.mnNew_Click();
     EXPECT_EQ(module.GameNo, 1);
@@ -88,13 +88,13 @@ TEST_F(TableTest, NewKeepsTheLeaderAfterTheFirstGameAndRestartsTheMatchAfterTheT
 {
     table.Startup();
     module.GameNo = 4;
-    state().Turn = Player::Computer2;
+    Start(Now().Turn(Player::Computer2));
     table.mnNew_Click();
     EXPECT_EQ(state().Turn, Player::Computer2);
     EXPECT_EQ(module.GameNo, 4);
 
     module.GameNo = 11;
-    state().Turn = Player::Computer3;
+    Start(Now().Turn(Player::Computer3));
     table.mnNew_Click();
     EXPECT_EQ(module.GameNo, 1);
     EXPECT_EQ(state().Turn, Player::Computer3);

@@ -23,19 +23,22 @@ protected:
     {
         for (int step = 1; step < from; ++step)
             table.MoveFocus(FocusMove::Next);
-        ASSERT_EQ(table.Focus().Slot(), from);
+        ASSERT_EQ(table.FocusedSlot(), from);
+        Position position = Now().Keep(Player::Human, {});
         for (int slot = 1; slot <= 7; ++slot)
-            state().Hand(Player::Human, slot).InHand = held.at(static_cast<std::size_t>(slot - 1)) == 'x';
+            if (held.at(static_cast<std::size_t>(slot - 1)) == 'x')
+                position.Holds(Player::Human, slot, state().Hand(Player::Human, slot));
+        Start(position);
     }
 };
 
 TEST_F(FocusTest, EveryDealFocusesTheFirstCard)
 {
-    EXPECT_EQ(table.Focus().Slot(), 1);
+    EXPECT_EQ(table.FocusedSlot(), 1);
     table.MoveFocus(FocusMove::Last);
     QueueDeal(StandardHands);
     table.mnNew_Click();
-    EXPECT_EQ(table.Focus().Slot(), 1);
+    EXPECT_EQ(table.FocusedSlot(), 1);
 }
 
 struct MoveCase {
@@ -58,7 +61,7 @@ TEST_P(FocusMoveTest, WalksTheCardsStillInHandInScreenOrder)
     const MoveCase& c = GetParam();
     Arrange(c.from, c.held);
     table.MoveFocus(c.move);
-    EXPECT_EQ(table.Focus().Slot(), c.expected);
+    EXPECT_EQ(table.FocusedSlot(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,9 +91,9 @@ TEST_P(FocusLeaveTest, GoesToTheNextCardToTheRightOrElseTheLast)
 {
     const LeaveCase& c = GetParam();
     Arrange(c.focused, c.held);
-    const HandSlot card = state().Hand(Player::Human, c.focused);
-    table.Model().TakeCard(Player::Human, {card.Left, card.Right});
-    EXPECT_EQ(table.Focus().Slot(), c.expected);
+    table.ClickFocusedCard();  // it leads the chain
+    EXPECT_FALSE(state().Hand(Player::Human, c.focused).InHand);
+    EXPECT_EQ(table.FocusedSlot(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FocusLeaveTest,
@@ -101,9 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FocusLeaveTest,
 TEST_F(FocusTest, ACardOtherThanTheFocusedOneLeavingKeepsTheFocus)
 {
     table.MoveFocus(FocusMove::Next);
-    table.Model().TakeCard(Player::Human, {0, 5});
-    table.Model().TakeCard(Player::Computer1, {1, 1});
-    EXPECT_EQ(table.Focus().Slot(), 2);
+    table.cCard_Click({0, 5});
+    table.Timer1_Timer();  // Computer1 plays 1-5
+    EXPECT_FALSE(state().Hand(Player::Computer1, 5).InHand);
+    EXPECT_EQ(table.FocusedSlot(), 2);
 }
 
 TEST_F(FocusTest, KeysActOnTheFocusedCardAsTheMouseDoes)
@@ -117,7 +121,7 @@ TEST_F(FocusTest, KeysActOnTheFocusedCardAsTheMouseDoes)
     EXPECT_EQ(state().RightTail, 2);
     EXPECT_FALSE(state().Hand(Player::Human, 3).InHand);
     EXPECT_EQ(state().Turn, Player::Computer1);
-    EXPECT_EQ(table.Focus().Slot(), 4);
+    EXPECT_EQ(table.FocusedSlot(), 4);
 
     // Outside the human's turn a click does nothing; the right button still shows the values.
     table.ClickFocusedCard();
@@ -137,9 +141,9 @@ TEST_F(FocusTest, WithoutACardInHandOrWhileABoxIsOpenKeysDoNothing)
     EXPECT_EQ(state().LeftTail, EmptyChain);
 
     prompter.whileOpen = nullptr;
-    KeepOnly(1, {});
+    Start(Now().Keep(Player::Human, {}));
     table.MoveFocus(FocusMove::Next);
-    EXPECT_EQ(table.Focus().Slot(), 0);
+    EXPECT_EQ(table.FocusedSlot(), 0);
     table.ClickFocusedCard();
     table.RightPressFocusedCard();
     EXPECT_EQ(prompter.messages.size(), 1U);

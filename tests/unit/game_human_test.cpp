@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The human's clicks at the table: the tail question, the refusals, the right button and "Pass".
 #include "TableFixture.h"
 
 #include <gmock/gmock.h>
@@ -20,10 +21,9 @@ protected:
 
 struct TailCase {
     std::uint8_t leftTail, rightTail;
-    std::int32_t turn;
-    std::uint8_t left, right;
+    Card card;  // in the human's slot 1
     const char* answer;  // nullptr: no box expected
-    std::int32_t expected;
+    std::uint8_t newLeft, newRight;
 };
 
 void PrintTo(const TailCase& c, std::ostream* out)
@@ -32,23 +32,23 @@ void PrintTo(const TailCase& c, std::ostream* out)
         *out << "an empty chain";
     else
         *out << "tails " << int{c.leftTail} << " and " << int{c.rightTail};
-    *out << ", player " << c.turn << " plays " << int{c.left} << "-" << int{c.right};
+    *out << ", the human plays " << int{c.card.Left} << "-" << int{c.card.Right};
     if (c.answer != nullptr)
         *out << " answering \"" << c.answer << "\"";
-    *out << ": end " << c.expected;
+    *out << ": tails " << int{c.newLeft} << " and " << int{c.newRight};
 }
 
-class ChooseTailTest : public HumanTest, public ::testing::WithParamInterface<TailCase> {};
+class TailQuestionTest : public HumanTest, public ::testing::WithParamInterface<TailCase> {};
 
-TEST_P(ChooseTailTest, PicksTheEndAndAsksOnlyForTheHumansCrosswisePair)
+TEST_P(TailQuestionTest, OnlyACrosswiseCardAsksAndOnlyAOneGoesLeft)
 {
     const TailCase& c = GetParam();
-    SetTails(c.leftTail, c.rightTail);
-    state().Turn = PlayerAt(c.turn);
+    Start(Now().Tails(c.leftTail, c.rightTail).Holds(Player::Human, 1, c.card));
     if (c.answer != nullptr)
         prompter.answers.push_back(c.answer);
-    const std::optional<End> end = table.ChooseTail({c.left, c.right});
-    EXPECT_EQ(end ? static_cast<int>(*end) : 0, c.expected);
+    table.cCard_Click(c.card);
+    EXPECT_EQ(state().LeftTail, c.newLeft);
+    EXPECT_EQ(state().RightTail, c.newRight);
     if (c.answer == nullptr) {
         EXPECT_THAT(prompter.questions, IsEmpty());
     } else {
@@ -57,126 +57,82 @@ TEST_P(ChooseTailTest, PicksTheEndAndAsksOnlyForTheHumansCrosswisePair)
         EXPECT_EQ(prompter.questions[0].title, "Choose tail");
         EXPECT_EQ(prompter.questions[0].defaultAnswer, "1");
     }
-    EXPECT_EQ(state().CanMove(PlayerAt(c.turn)), c.expected != 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChooseTailTest,
-    ::testing::Values(TailCase{255, 0, 1, 6, 6, nullptr, 1}, TailCase{255, 0, 3, 1, 2, nullptr, 1},
-                      TailCase{3, 5, 1, 3, 5, "1", 1}, TailCase{3, 5, 1, 3, 5, "  1 ", 1},
-                      TailCase{3, 5, 1, 3, 5, "2", 2}, TailCase{3, 5, 1, 3, 5, "left", 2},
-                      TailCase{3, 5, 1, 3, 5, "", 2}, TailCase{3, 5, 1, 3, 5, "11", 2},
-                      TailCase{5, 3, 1, 3, 5, "1", 1}, TailCase{3, 5, 2, 3, 5, nullptr, 2},
-                      TailCase{4, 4, 1, 4, 4, "2", 2}, TailCase{4, 4, 1, 2, 4, nullptr, 1},
-                      TailCase{4, 4, 4, 4, 4, nullptr, 2}, TailCase{3, 5, 4, 3, 6, nullptr, 1},
-                      TailCase{3, 5, 4, 5, 6, nullptr, 2}, TailCase{2, 6, 1, 0, 1, nullptr, 0},
-                      TailCase{2, 6, 3, 0, 1, nullptr, 0}));
-
-TEST_F(HumanTest, AnsweredTailQuestionPlacesTheCardAtThatEnd)
-{
-    PlayCard(1, 3, 4);
-    PlayCard(2, 4, 5);  // tails 3 and 5
-    state().Hand(Player::Human, 1) = {3, 5, true};
-    state().Turn = Player::Human;
-    prompter.answers = {" 1 "};
-    table.cCard_Click(3, 5);
-    EXPECT_EQ(state().LeftTail, 5);
-    EXPECT_EQ(state().RightTail, 5);
-
-    state().Hand(Player::Human, 2) = {3, 5, true};
-    SetTails(3, 5);
-    state().Turn = Player::Human;
-    prompter.answers = {""};
-    table.cCard_Click(3, 5);
-    EXPECT_EQ(state().LeftTail, 3);
-    EXPECT_EQ(state().RightTail, 3);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, TailQuestionTest,
+                         ::testing::Values(TailCase{EmptyChain, 0, {6, 6}, nullptr, 6, 6},
+                                           TailCase{3, 5, {3, 5}, "1", 5, 5}, TailCase{3, 5, {3, 5}, "  1 ", 5, 5},
+                                           TailCase{3, 5, {3, 5}, "2", 3, 3}, TailCase{3, 5, {3, 5}, "left", 3, 3},
+                                           TailCase{3, 5, {3, 5}, "", 3, 3}, TailCase{3, 5, {3, 5}, "11", 3, 3},
+                                           TailCase{5, 3, {3, 5}, "1", 3, 3}, TailCase{4, 4, {4, 4}, "2", 4, 4},
+                                           TailCase{4, 4, {2, 4}, nullptr, 2, 4},
+                                           TailCase{2, 6, {0, 1}, nullptr, 2, 6}));
 
 TEST_F(HumanTest, ClicksOutsideTheHumansTurnAreIgnoredSilently)
 {
-    state().Turn = Player::Computer2;
-    table.cCard_Click(0, 1);
-    table.cCard_Click(1, 1);
+    Start(Now().Turn(Player::Computer2));
+    table.cCard_Click({0, 1});
+    table.cCard_Click({1, 1});
     EXPECT_THAT(prompter.messages, IsEmpty());
     EXPECT_EQ(state().LeftTail, EmptyChain);
 }
 
 TEST_F(HumanTest, CardsThatAreNotTheHumansInHandAreRefused)
 {
-    table.cCard_Click(1, 2);  // Computer1's
-    table.cCard_Click(0, 3);  // placed at the centre
-    state().Turn = Player::Human;
-    table.cCard_Click(0, 3);  // now in the chain
-    table.cCard_Click(3, 0);  // the hand matches by both values in order
+    table.cCard_Click({1, 2});  // Computer1's
+    table.cCard_Click({0, 3});  // placed at the centre
+    Start(Now().Turn(Player::Human));
+    table.cCard_Click({0, 3});  // now in the chain
+    table.cCard_Click({3, 0});  // the hand matches by both values in order
     EXPECT_THAT(prompter.messages,
                 ElementsAre("Unable to move this card", "Unable to move this card", "Unable to move this card"));
-    table.Model().EndGame(std::nullopt);
-    state().Turn = Player::Human;
-    table.cCard_Click(0, 4);
-    EXPECT_EQ(prompter.messages.size(), 4U);
 }
 
 TEST_F(HumanTest, PlacingACardHandsTheTurnToComputer1BeforeAnyTick)
 {
     view.passEnabled = true;
     told.events.clear();
-    table.cCard_Click(0, 5);
+    table.cCard_Click({0, 5});
     EXPECT_THAT(told.events, ElementsAre("Played Human 0:5 left 0:5", "Tails 0 5", "Turn Computer1"));
-    EXPECT_EQ(state().LeftTail, 0);
-    EXPECT_EQ(state().RightTail, 5);
-    EXPECT_FALSE(state().Hand(Player::Human, 6).InHand);
-    EXPECT_EQ(state().Turn, Player::Computer1);
-    EXPECT_TRUE(state().CanMove(Player::Human));
+    EXPECT_EQ(view.leftTail, "LeftTail: 0");
+    EXPECT_EQ(view.rightTail, "RightTail: 5");
     EXPECT_FALSE(view.passEnabled);
     EXPECT_THAT(prompter.messages, IsEmpty());
 }
 
-TEST_F(HumanTest, ACardThatFitsNowhereLeavesTheHumanToMove)
+TEST_F(HumanTest, ACardThatFitsNowhereLeavesTheHumanToMoveWithoutAWord)
 {
-    table.cCard_Click(0, 0);  // tails 0 and 0
-    state().Turn = Player::Human;
-    state().Hand(Player::Human, 2) = {5, 6, true};
-    told.events.clear();
-    table.cCard_Click(5, 6);
-    EXPECT_THAT(told.events, ElementsAre("CouldNotMove Human"));
-    EXPECT_FALSE(state().CanMove(Player::Human));
+    Start(Now().Tails(0, 0).Holds(Player::Human, 2, {5, 6}));
+    view.passEnabled = true;
+    table.cCard_Click({5, 6});
     EXPECT_EQ(state().Turn, Player::Human);
+    EXPECT_TRUE(view.passEnabled);
     EXPECT_THAT(prompter.messages, IsEmpty());
-    table.cCard_Click(0, 2);
-    EXPECT_TRUE(state().CanMove(Player::Human));
-    EXPECT_EQ(state().Turn, Player::Computer1);
 }
 
-TEST_F(HumanTest, AMisfitAfterThreePassesIsNoBlockWhileAnotherCardFits)
+TEST_F(HumanTest, AMisfitThatBlocksTheGameIsToldAndEndsIt)
 {
-    table.cCard_Click(0, 0);
-    state().Turn = Player::Human;
-    state().CanMoveFlags = {true, false, false, false};
-    state().Hand(Player::Human, 2) = {5, 6, true};
-    table.cCard_Click(5, 6);  // 0-2 .. 0-6 would still fit
-    EXPECT_THAT(prompter.messages, IsEmpty());
-    EXPECT_TRUE(state().GameOn);
-    EXPECT_EQ(state().Turn, Player::Human);
-
-    KeepOnly(1, {2});
-    table.cCard_Click(5, 6);
+    Start(Now().Tails(0, 0).CouldMove({true, false, false, false}).Holds(Player::Human, 2, {5, 6}).Keep(Player::Human, {2}));
+    table.cCard_Click({5, 6});
     EXPECT_THAT(prompter.messages, ElementsAre("No one can move"));
-    EXPECT_FALSE(state().GameOn);
     EXPECT_FALSE(view.timerEnabled);
-    EXPECT_EQ(module.GameNo, 2);
     EXPECT_EQ(view.scoreShown, 1);
+    // Once it has ended, any card is refused.
+    table.cCard_Click({5, 6});
+    EXPECT_THAT(prompter.messages, ElementsAre("No one can move", "Unable to move this card"));
 }
 
 TEST_F(HumanTest, RightButtonShowsTheValuesOfAnyCardAtAnyTime)
 {
-    table.cCard_MouseDown(2, 0, 4, 6);
-    state().Turn = Player::Computer2;
-    table.cCard_MouseDown(2, 1, 0, 5);
-    table.cCard_MouseDown(1, 0, 0, 5);
-    table.cCard_MouseDown(4, 0, 0, 5);
-    table.Model().EndGame(std::nullopt);
-    table.cCard_MouseDown(2, 0, 6, 6);
-    EXPECT_THAT(prompter.messages, ElementsAre("4:6", "0:5", "6:6"));
+    table.cCard_MouseDown(2, 0, {4, 6});
+    Start(Now().Turn(Player::Computer2));
+    table.cCard_MouseDown(2, 1, {0, 5});
+    table.cCard_MouseDown(1, 0, {0, 5});
+    table.cCard_MouseDown(4, 0, {0, 5});
+    Start(Now().Keep(Player::Computer2, {1}).Tails(2, 6));
+    table.Timer1_Timer();  // Computer2 wins with 2-3
+    table.cCard_MouseDown(2, 0, {6, 6});
+    EXPECT_THAT(prompter.messages, ElementsAre("4:6", "0:5", "Computer2 won", "6:6"));
 }
 
 TEST_F(HumanTest, RightClickOnTheFieldShowsTheFaceDownCardsValues)
@@ -187,39 +143,20 @@ TEST_F(HumanTest, RightClickOnTheFieldShowsTheFaceDownCardsValues)
     EXPECT_THAT(prompter.messages, ElementsAre("1:1", "Unable to move this card"));
 }
 
-TEST_F(HumanTest, PassHandsTheTurnOnUntilTheGameHasEnded)
+TEST_F(HumanTest, PlayingTheLastCardWinsAndTurnsTheComputersCardsUp)
 {
-    table.cmdPass_Click();
-    EXPECT_FALSE(state().CanMove(Player::Human));
-    EXPECT_EQ(state().Turn, Player::Computer1);
-    EXPECT_THAT(prompter.messages, IsEmpty());
-
-    table.Model().EndGame(std::nullopt);
-    state().Turn = Player::Computer3;  // the leader chosen at the end of the game
-    EXPECT_FALSE(view.passEnabled);
-    table.cmdPass_Click();
-    EXPECT_EQ(state().Turn, Player::Computer3);
-}
-
-TEST_F(HumanTest, PlayingTheLastCardWins)
-{
-    KeepOnly(1, {1});
-    KeepOnly(2, {1});  // 1-1
-    KeepOnly(3, {6});  // 3-4
-    KeepOnly(4, {7});  // 6-6
-    state().Hand(Player::Computer2, 6).InHand = true;
-    table.cCard_Click(0, 0);
+    Start(Now()
+              .Keep(Player::Human, {1})
+              .Keep(Player::Computer1, {1})  // 1-1
+              .Keep(Player::Computer2, {6})  // 3-4
+              .Keep(Player::Computer3, {7}));  // 6-6
+    table.cCard_Click({0, 0});
     EXPECT_THAT(prompter.messages, ElementsAre("Congratulations, you won"));
-    EXPECT_EQ(state().Turn, Player::Human);
-    EXPECT_FALSE(state().GameOn);
-    EXPECT_EQ(module.Score(1, 1), 0);
-    EXPECT_EQ(module.Score(2, 1), 2);
-    EXPECT_EQ(module.Score(3, 1), 7);
-    EXPECT_EQ(module.Score(4, 1), 12);
     EXPECT_EQ(module.GameNo, 2);
+    EXPECT_EQ(view.scoreShown, 1);
     EXPECT_EQ(table.Board().Cards().size(), 28U);
     EXPECT_EQ(EntryOf(1, 1)->Side, 1);  // turned face up
-    EXPECT_EQ(EntryOf(1, 2)->Side, 2);  // played long ago: not in hand, not turned
+    EXPECT_EQ(EntryOf(1, 2)->Side, 2);  // not in hand: not turned
 }
 
 }  // namespace

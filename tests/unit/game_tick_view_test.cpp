@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RecordingSurface.h"
-#include "ScriptedView.h"
-#include "SeededRandom.h"
+#include "GameModel.h"
 #include "GameTable.h"
 #include "GameView.h"
 #include "Module1.h"
+#include "Position.h"
+#include "RecordingSurface.h"
+#include "ScriptedView.h"
+#include "SeededRandom.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,7 +61,8 @@ protected:
     CallLogView view{prompter};
     Module1 module;
     SeededRandom random{7};
-    GameTable table{view, prompter, surface, module, random};
+    GameModel model{module, random};
+    GameTable table{view, surface, model, prompter};
 };
 
 // A tick on the human's turn tells the window its final state once; nothing is turned off and on
@@ -76,12 +79,8 @@ TEST_F(TickViewTest, TheHumansTicksTellTheWindowOnceEach)
 // A computer's tick turns "Pass" off before it moves, so a box the move opens finds it off.
 TEST_F(TickViewTest, AComputersTickTurnsPassOffBeforeItsMoveOpensABox)
 {
-    GameState& state = table.State();
-    for (int slot = 2; slot <= 7; ++slot)
-        state.Hand(Player::Computer1, slot).InHand = false;
-    const HandSlot last = state.Hand(Player::Computer1, 1);
-    state.LeftTail = last.Left;
-    state.RightTail = last.Left;
+    const HandSlot last = model.State().Hand(Player::Computer1, 1);
+    model.StartFrom(Position(model.State()).Keep(Player::Computer1, {1}).Tails(last.Left, last.Left).State());
     table.cmdPass_Click();
     std::vector<std::string> seenByTheBox;
     prompter.whileOpen = [&] { seenByTheBox = view.calls; };

@@ -35,7 +35,7 @@ TEST(ScoreTable, EmptyMatchShowsLinesHeadersAndNamesOnly)
     RecordingSurface surface(629, 189, colors::White);
     Module1 module;
     module.GameNo = 1;
-    module.Score(1, 1) = 9;  // an old match's value is never shown
+    module.Score(Player::Human, 1) = Result{9};  // an old match's value is never shown
     DrawScoreTable(surface, module, EnglishScoreLabels());
 
     ASSERT_FALSE(surface.Ops().empty());
@@ -69,9 +69,9 @@ TEST(ScoreTable, RecordedGamesShowBlueNumbersWithALeadingBlankAndARedWin)
     module.GameNo = 3;
     const int games[2][4] = {{0, 7, 25, 12}, {12, 9, 15, 9}};
     for (int game = 1; game <= 2; ++game)
-        for (int player = 1; player <= 4; ++player)
-            module.Score(player, game) = static_cast<std::uint8_t>(games[game - 1][player - 1]);
-    module.Score(1, 3) = 4;  // not recorded yet in this match
+        for (const Player player : Players)
+            module.Score(player, game) = Result{static_cast<std::uint8_t>(games[game - 1][IndexOf(player)])};
+    module.Score(Player::Human, 3) = Result{4};  // not recorded yet in this match
     DrawScoreTable(surface, module, EnglishScoreLabels());
 
     const auto texts = Texts(surface);
@@ -89,8 +89,8 @@ TEST(ScoreTable, AfterTheTenthGameEveryColumnIsFilled)
     Module1 module;
     module.GameNo = 11;
     for (int game = 1; game <= 10; ++game)
-        for (int player = 1; player <= 4; ++player)
-            module.Score(player, game) = static_cast<std::uint8_t>(player + game);
+        for (const Player player : Players)
+            module.Score(player, game) = Result{static_cast<std::uint8_t>(IndexOf(player) + 1 + game)};
     DrawScoreTable(surface, module, EnglishScoreLabels());
     const auto texts = Texts(surface);
     ASSERT_EQ(texts.size(), 11U + 4U * 11U);

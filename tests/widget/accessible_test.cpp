@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FieldWindow.h"
+#include "AccessibleEvents.h"
 #include "FieldAccessible.h"
 
 #include <QAccessible>
@@ -51,12 +52,12 @@ protected:
         ASSERT_NE(field, nullptr);
     }
 
-    ~AccessibleTest() override { FieldAccessible::Events() = {}; }
+    ~AccessibleTest() override { AccessibleEvents::Channel() = {}; }
 
     void Listen()
     {
         Recorded().clear();
-        FieldAccessible::Events() = {[] { return true; }, &Record};
+        AccessibleEvents::Channel() = {[] { return true; }, &Record};
     }
 
     QAccessibleInterface* List(int list) { return field->child(list); }
@@ -211,14 +212,18 @@ TEST_F(AccessibleTest, FocusEventsFollowTheKeysAndAPlayTellsWhatChanged)
 
 TEST_F(AccessibleTest, FlippedCardsAreRenamed)
 {
+    Arrange(Now().Keep(Player::Human, {1}));
     Listen();
     ModalAnswerer answerer;
     answerer.Arm();
-    window->Table().Model().EndGame(std::nullopt);
-    window->Table().MoveFocus(FocusMove::First);
-    EXPECT_EQ(Recorded().size(), 21U);
-    EXPECT_EQ(Recorded().front(), "Name 1:1");
-    EXPECT_EQ(Recorded().back(), "Name 6:6");
+    Key(Qt::Key_Return);  // the last card leads: a win
+    std::vector<std::string> renamed;
+    for (const std::string& event : Recorded())
+        if (event.rfind("Name ", 0) == 0)
+            renamed.push_back(event);
+    EXPECT_EQ(renamed.size(), 21U);
+    EXPECT_EQ(renamed.front(), "Name 1:1");
+    EXPECT_EQ(renamed.back(), "Name 6:6");
 }
 
 TEST_F(AccessibleTest, InterfacesLiveAsLongAsTheirCardsStayAndGoWithTheWindow)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AnnouncingWindowAccessible.h"
+#include "AccessibleEvents.h"
 #include "FieldAccessible.h"
 #include "FindScoreWindow.h"
 #include "GameAnnouncer.h"
@@ -9,9 +10,12 @@
 #include "GameTexts.h"
 #include "Module1.h"
 #include "PictureBox.h"
+#include "Position.h"
+#include "ScriptedPlayer.h"
 #include "ScoreTableAccessible.h"
 #include "ScoreWindowHolder.h"
 #include "SeededRandom.h"
+#include "DealQueue.h"
 #include "frmScore.h"
 #include "pic.h"
 
@@ -71,8 +75,8 @@ Module1 TwoGames()
     module.GameNo = 3;
     const int results[2][4] = {{0, 12, 5, 9}, {7, 0, 25, 3}};
     for (int game = 1; game <= 2; ++game) {
-        for (int seat = 1; seat <= 4; ++seat)
-            module.Score(seat, game) = static_cast<std::uint8_t>(results[game - 1][seat - 1]);
+        for (const Player player : Players)
+            module.Score(player, game) = Result{static_cast<std::uint8_t>(results[game - 1][IndexOf(player)])};
     }
     return module;
 }
@@ -84,16 +88,45 @@ protected:
     Listening()
     {
         Recorded().clear();
-        FieldAccessible::Events() = {[] { return true; }, &Record};
+        AccessibleEvents::Channel() = {[] { return true; }, &Record};
     }
-    ~Listening() override { FieldAccessible::Events() = {}; }
+    ~Listening() override { AccessibleEvents::Channel() = {}; }
 };
 
 class AnnouncerTest : public Listening {
 protected:
+    // The first game of a match, dealt so, with the computers making the moves they are given.
+    void Deal()
+    {
+        QueueDeal(random, {{
+                              {"35", "00", "02", "03", "04", "05", "06"},
+                              {"56", "46", "11", "12", "14", "15", "16"},
+                              {"22", "23", "24", "25", "26", "33", "34"},
+                              {"13", "36", "44", "45", "55", "66", "01"},
+                          }});
+        model.SeatPlayer(Player::Computer1, &computer1);
+        model.SeatPlayer(Player::Computer2, &computer2);
+        model.SeatPlayer(Player::Computer3, &computer3);
+        model.StartMatch();
+        model.NewGame();
+    }
+
+    // Computer3's pass blocks a game on tails 0 and 0: the human, left with 0-1 alone, leads the
+    // next one.
+    void Block()
+    {
+        const GameState& s = model.State();
+        model.StartFrom(Position(s).Tails(0, 0).CouldMove({false, false, false, true}).Keep(Player::Human, {}).Holds(
+                                       Player::Human, 1, {0, 1}).Turn(Player::Computer3).State());
+        model.MoveOnTurn();
+    }
+
     Module1 module;
     SeededRandom random;
     GameModel model{module, random};
+    ScriptedPlayer computer1{{Move{{5, 6}, End::Right}, Move{{4, 6}, End::Right}}};
+    ScriptedPlayer computer2{{std::nullopt}};
+    ScriptedPlayer computer3{{Move{{1, 3}, End::Left}}};
     QWidget window;
 };
 
@@ -101,20 +134,15 @@ TEST_F(AnnouncerTest, EachMoveTurnAndPassIsShownOnceAsANotificationInAStatusBar)
 {
     GameAnnouncer announcer(model, &window);
 
-    model.StartMatch();
-    model.NewGame();
-    model.Play(Player::Human, {3, 5}, End::Left);
-    model.SetTurn(Player::Computer1);
-    model.Play(Player::Computer1, {5, 6}, End::Right);
-    model.HandOnTurn();
-    model.CouldNotMove(Player::Computer2);
-    model.HandOnTurn();
-    model.Play(Player::Computer3, {1, 3}, End::Left);
-    model.HandOnTurn();
+    Deal();
+    model.HumanPlays({3, 5});
+    model.MoveOnTurn();
+    model.MoveOnTurn();
+    model.MoveOnTurn();
     // A card of the human's that fits no tail is told by its box.
-    model.CouldNotMove(Player::Human);
-    model.Pass();
-    model.Play(Player::Computer1, {6, 4}, End::Right);
+    model.HumanPlays({0, 0});
+    model.HumanPasses();
+    model.MoveOnTurn();
 
     EXPECT_THAT(Recorded(), ElementsAre(Shown("Game 1. Your turn, any card leads"), Shown("You lead with 3:5"),
                                         Shown("Computer1 plays 5:6 at the right end"),
@@ -128,15 +156,12 @@ TEST_F(AnnouncerTest, EachMoveTurnAndPassIsShownOnceAsANotificationInAStatusBar)
 
 TEST_F(AnnouncerTest, NoTurnIsToldOnceTheGameHasEndedAndEachRecordedGameIsReadOut)
 {
-    model.StartMatch();
-    model.NewGame();
-    model.Play(Player::Computer2, {2, 2}, End::Left);
-    model.SetTurn(Player::Computer2);
+    Deal();
     GameAnnouncer announcer(model, &window);
-
-    model.EndGame(std::nullopt);
-    model.SetTurn(Player::Human);
-    ASSERT_TRUE(Recorded().empty());
+    Block();
+    // The turn goes to the human, who leads the next game, after the end: nobody is told.
+    EXPECT_THAT(Recorded(), ElementsAre(Shown("Computer3 cannot move"),
+                                        Shown("Score. Game 1: Player 1, Computer1 61, Computer2 39, Computer3 54")));
 
     EXPECT_EQ(GameTexts::GameScored(3, {0, 12, 5, 9}), "Game 3: Player Win, Computer1 12, Computer2 5, Computer3 9");
     EXPECT_EQ(GameTexts::GameDealt(4, Player::Computer2), "Game 4. Computer2 leads");
@@ -147,15 +172,15 @@ TEST_F(AnnouncerTest, NoTurnIsToldOnceTheGameHasEndedAndEachRecordedGameIsReadOu
 // A screen reader that comes up after the deal hears it while nobody has played.
 TEST_F(AnnouncerTest, AnAnnouncerMadeAfterTheDealTellsItUntilTheFirstCard)
 {
-    model.StartMatch();
     {
         GameAnnouncer before(model, &window);
+        model.StartMatch();
         before.TellDealtGame();
     }
-    model.NewGame();
+    Deal();
     GameAnnouncer announcer(model, &window);
     announcer.TellDealtGame();
-    model.Play(Player::Human, {3, 5}, End::Left);
+    model.HumanPlays({3, 5});
     announcer.TellDealtGame();
 
     EXPECT_THAT(Recorded(), ElementsAre(Shown("Game 1. Your turn, any card leads"), Shown("You lead with 3:5")));
@@ -168,9 +193,8 @@ TEST_F(AnnouncerTest, TheScoreWindowIsToldByItsNameWithTheGamesItShows)
     model.StartMatch();
     announcer.ScoreAsked();
 
-    model.NewGame();
-    model.EndGame(std::nullopt);
-    model.RecordGame(std::nullopt);
+    Deal();
+    Block();
     const std::string recorded = Recorded().back().name;
     EXPECT_EQ(recorded.rfind("Score. Game 1: Player ", 0), 0U) << recorded;
 

@@ -81,18 +81,18 @@ TEST_F(KeyboardTest, RightRightReturnPlaysTheThirdCard)
     EXPECT_EQ(CentreCard(), 33);
     EXPECT_FALSE(state().Hand(Player::Human, 3).InHand);
     EXPECT_EQ(state().Turn, Player::Computer1);
-    EXPECT_EQ(table().Focus().Slot(), 4);
+    EXPECT_EQ(table().FocusedSlot(), 4);
 }
 
 TEST_F(KeyboardTest, LeftFromTheFirstWrapsToTheLastAndHomeAndEndJump)
 {
     Key(Qt::Key_Left);
-    EXPECT_EQ(table().Focus().Slot(), 7);
+    EXPECT_EQ(table().FocusedSlot(), 7);
     Key(Qt::Key_Home);
-    EXPECT_EQ(table().Focus().Slot(), 1);
+    EXPECT_EQ(table().FocusedSlot(), 1);
     Key(Qt::Key_End);
     Key(Qt::Key_Right);
-    EXPECT_EQ(table().Focus().Slot(), 1);
+    EXPECT_EQ(table().FocusedSlot(), 1);
     EXPECT_EQ(state().LeftTail, EmptyChain);
 }
 
@@ -176,10 +176,7 @@ TEST_F(KeyboardTest, WithNoCardInHandTheKeysDoNothing)
 {
     ModalAnswerer answerer;
     answerer.Arm();
-    for (int slot = 1; slot <= 7; ++slot) {
-        const HandSlot card = state().Hand(Player::Human, slot);
-        table().Model().TakeCard(Player::Human, {card.Left, card.Right});
-    }
+    Arrange(Now().Keep(Player::Human, {}));
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Space, Qt::Key_Menu})
         Key(key);
     EXPECT_TRUE(answerer.said.empty());

@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, RightButtonShowsTheCardsValuesInAPlainBox)
     QTest::mousePress(window->PicField, Qt::RightButton, {}, OnField(759 + 50, 183 + 20));
     EXPECT_EQ(shown, QString("Tessarin|%1:%2|0").arg(card.Left).arg(card.Right));
     EXPECT_EQ(answerer.Answered(), 1);
-    EXPECT_FALSE(window->Table().ModalOpen());
+    EXPECT_FALSE(window->Table().Gate().BoxOpen());
 }
 
 TEST_F(MainWindowTest, ScoreMenuOpensOneScoreWindow)

@@ -76,7 +76,7 @@ TEST_F(PictureBoxTest, RemovedCardLeavesGroundAndTheOtherCardWhole)
 {
     Draw(2, 3, 100, 100, 1);
     Draw(4, 4, 180, 110, 2);  // overlaps the first card's right end
-    board.RemoveCard(2, 3);
+    board.RemoveCard({2, 3});
     // The standing card's left edge reaches one pixel above its top, to y = 109.
     for (int x = 99; x <= 201; ++x) {
         for (int y = 99; y <= 141; ++y) {

@@ -73,8 +73,8 @@ TEST_F(ScoreWindowTest, EveryPaintDrawsTheTableAsItIsNow)
     EXPECT_EQ(window.Picture().Image().pixel(300, 80) & 0xFFFFFF, blue);
     EXPECT_FALSE(AnyPixel(window, QRect(110, 62, 40, 16), red));
 
-    module.Score(1, 1) = 0;
-    module.Score(2, 1) = 7;
+    module.Score(Player::Human, 1) = Result{0};
+    module.Score(Player::Computer1, 1) = Result{7};
     module.GameNo = 2;
     holder.Show();  // already open: it shows the new column all the same
     window.Picture().grab();

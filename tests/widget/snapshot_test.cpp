@@ -87,6 +87,15 @@ TEST_F(SnapshotTest, NamesTheDealtHandsInScreenOrder)
     EXPECT_EQ(s.Lists[2].Items[2].Identity, (Card{1, 3}));
 }
 
+// The end the card of a "Played" event went to, or "none".
+std::string EndPlayed(const std::vector<std::string>& events)
+{
+    for (const std::string& event : events)
+        if (event.rfind("Played", 0) == 0)
+            return event.find(" left ") != std::string::npos ? "left" : "right";
+    return "none";
+}
+
 struct FitCase {
     std::uint8_t leftTail, rightTail;
     std::vector<std::string> expected;  // for the hand 3-5, 3-6, 2-5, 4-4, 2-4, 0-1, 6-6
@@ -116,22 +125,23 @@ TEST_P(FitTest, DescriptionsFollowTheTails)
         {"12", "13", "14", "15", "16", "22", "23"},
         {"26", "33", "34", "45", "46", "55", "56"},
     }});
-    SetTails(c.leftTail, c.rightTail);
+    const Position position = Now().Tails(c.leftTail, c.rightTail);
+    Start(position);
     const std::vector<std::string> descriptions = Descriptions(List(0));
     EXPECT_EQ(descriptions, c.expected);
 
-    state().Turn = Player::Human;
     for (int slot = 1; slot <= 7; ++slot) {
+        Start(position);
         const HandSlot card = state().Hand(Player::Human, slot);
         const std::size_t asked = prompter.questions.size();
         prompter.answers = {"1"};
-        const std::optional<End> chosen = table.ChooseTail(card);
-        const int end = chosen ? static_cast<int>(*chosen) : 0;
+        told.events.clear();
+        table.cCard_Click(card);
         const std::string& description = descriptions.at(static_cast<std::size_t>(slot - 1));
         EXPECT_EQ(prompter.questions.size() > asked, description == Both) << "slot " << slot;
-        const int expectedEnd =
-            description == None ? 0 : description == Right ? 2 : 1;  // "1" answers the question
-        EXPECT_EQ(end, expectedEnd) << "slot " << slot;
+        // "1" answers the question.
+        EXPECT_EQ(EndPlayed(told.events), description == None ? "none" : description == Right ? "right" : "left")
+            << "slot " << slot;
     }
 }
 
@@ -149,11 +159,10 @@ TEST_F(SnapshotTest, TheChainReadsFromItsLeftEndToItsRightEndThroughTurns)
     StartWith(StandardHands);
     // The left end runs leftward, climbs at the edge and comes back rightward, where each card is
     // drawn with its matched half on the left; the right end runs rightward.
-    for (const auto& [left, right] : std::vector<std::pair<int, int>>{{2, 3}, {2, 2}, {1, 2}, {1, 1}, {0, 1}, {0, 0}})
-        PlayCard(1, static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right));
-    PlayCard(1, 0, 4);
-    PlayCard(2, 3, 6);
-    PlayCard(2, 5, 6);
+    for (const Card card : std::vector<Card>{{2, 3}, {2, 2}, {1, 2}, {1, 1}, {0, 1}, {0, 0}, {0, 4}})
+        PlayCard(End::Left, card);
+    PlayCard(End::Right, {3, 6});
+    PlayCard(End::Right, {5, 6});
     EXPECT_THAT(Names(List(1)), ElementsAre("4:0", "0:0", "0:1", "1:1", "1:2", "2:2", "2:3", "3:6", "6:5"));
     EXPECT_EQ(state().LeftTail, 4);
     EXPECT_EQ(state().RightTail, 5);
@@ -179,12 +188,13 @@ TEST_F(SnapshotTest, TheChainReadsFromItsLeftEndToItsRightEndThroughTurns)
 TEST_F(SnapshotTest, ComputersCardsAreFaceDownUntilTheGameEndsAndOnlyThoseInHandAreListed)
 {
     StartWith(StandardHands);
-    KeepOnly(2, {1, 3});
-    table.Model().TakeCard(Player::Human, {0, 0});
+    Start(Now().Keep(Player::Computer1, {1, 3}));
+    table.cCard_Click({0, 0});
     EXPECT_THAT(Names(List(2)), ElementsAre("face down", "face down"));
     EXPECT_THAT(Names(List(0)), ElementsAre("0:1", "0:2", "0:3", "0:4", "0:5", "0:6"));
-    table.Model().EndGame(std::nullopt);
-    EXPECT_THAT(Names(List(2)), ElementsAre("1:1", "1:3"));
+    // The human's last card, 0-1, wins the game.
+    Start(Now().Keep(Player::Human, {2}).Turn(Player::Human));
+    table.cCard_Click({0, 1});
     EXPECT_THAT(Names(List(3)), ElementsAre("2:3", "2:4", "2:5", "2:6", "3:3", "3:4", "3:5"));
     EXPECT_THAT(Names(List(4)), ElementsAre("3:6", "4:4", "4:5", "4:6", "5:5", "5:6", "6:6"));
 }

@@ -8,6 +8,7 @@
 #include "ModalAnswerer.h"
 #include "Module1.h"
 #include "PictureBox.h"
+#include "Position.h"
 #include "QtPrompter.h"
 #include "RecordingSurface.h"
 #include "SeededRandom.h"
@@ -92,8 +93,10 @@ ShownTexts ReadEveryText()
     QTest::mouseClick(window->PicField, Qt::LeftButton, {}, QPoint(277 + 20, 391 + 50) + QPoint(2, 2));
     for (const QLabel* label : {window->lTail, window->rTail})
         texts.emplace_back("tail label", label->text());
+    const auto arrange = [window](const Position& position) { window->Model().StartFrom(position.State()); };
+    const auto now = [window] { return Position(window->Table().State()); };
     for (const Player player : {Player::Computer2, Player::Human}) {
-        window->Table().Model().SetTurn(player);
+        arrange(now().Turn(player));
         window->Table().Timer1_Timer();
         texts.emplace_back("status label", window->lStatus->text());
     }
@@ -112,14 +115,13 @@ ShownTexts ReadEveryText()
     for (const Message& message : messages)
         prompter.MsgBox(GameTexts::MessageText(message).toStdString());
     // A card that fits both tails crosswise brings the window's own question.
-    GameState& state = window->Table().State();
-    state.LeftTail = 3;
-    state.RightTail = 5;
-    window->Table().ChooseTail({3, 5});
+    arrange(now().Tails(3, 5).Holds(Player::Human, 1, {3, 5}).Turn(Player::Human));
+    window->Table().cCard_Click({3, 5});
+    // A game in the table, so that it shows its winner's word: Computer3 lays its last card.
+    const Card last = window->Table().State().Hand(Player::Computer3, 1);
+    arrange(now().Keep(Player::Computer3, {1}).Tails(last.Left, last.Left).Turn(Player::Computer3));
+    window->Table().Timer1_Timer();
     answerer.Disarm();
-
-    // A game in the table, so that it shows its winner's word.
-    window->Table().Model().RecordGame(Player::Computer3);
     window->menuBar()->actions().at(1)->trigger();
     frmScore* score = FindScoreWindow();
     EXPECT_NE(score, nullptr);
