@@ -8,7 +8,8 @@
 # first: its window, picture and "X" must be named in the tree, Orca must speak the window by its
 # name, and "X" closes it. With BY_EAR_FIGURES set, prints the latencies from each move to its
 # speech, as the player saw the move and as Orca got its announcement. Without ORCA_LOG it plays
-# alone, for the benchmark's comparison.
+# alone, for the benchmark's comparison. At its second turn the player asks for the state with the
+# status keys and holds each answer against what the table shows then.
 import os
 import re
 import shutil
@@ -22,6 +23,7 @@ import pyatspi
 from atspi_player import STUCK_AFTER, application, children, fail, find, on_failure, wait_for, xdotool
 
 SPOKEN_WITHIN = 1.0  # seconds from a move to its speech
+STATUS_AT_TURN = 2
 POLL = 0.05
 COMPUTERS = ("Computer1", "Computer2", "Computer3")
 
@@ -193,8 +195,11 @@ def play(table, record):
         if state == "end":
             return
         record["turns"].append((now(), table.left_tail.name.split()[-1], table.right_tail.name.split()[-1]))
+        if len(record["turns"]) == STATUS_AT_TURN and "ORCA_LOG" in os.environ:
+            ask_status(table, record)
         descriptions = [item.description for item in children(table.hand)]
         playable = [i for i, d in enumerate(descriptions) if d != "fits no tail"]
+        record["moves_before_me"] = len(record["moves"])
         if not playable:
             table.keys("p")
             print("passed")
@@ -205,6 +210,34 @@ def play(table, record):
         # A crosswise card asks for its end: "1" is offered, Return takes it.
         watch(table, record, lambda: not table.our_turn() and (not question(table) or xdotool("key", "Return")))
     fail("the game did not end")
+
+
+def ask_status(table, record):
+    """Each status key once, M twice, each answer awaited before the next key: what Orca says
+    must be what the table shows now."""
+    _, left, right = record["turns"][-1]
+    counts = [table.hand.childCount] + [lst.childCount for lst in table.computers]
+    mine = record.get("moves_before_me", 0)
+    since = []
+    for player in COMPUTERS:
+        moved = [(card, end) for _, who, card, end in record["moves"][mine:] if who == player]
+        since.append(f"{player} played {moved[0][0]} at the {moved[0][1]} end" if moved else f"{player} passed")
+    lead = record["mine"][0]
+    wanted = [
+        ("t", f"Left tail {left}, right tail {right}"),
+        ("c", "You {}, Computer1 {}, Computer2 {}, Computer3 {}".format(*counts)),
+        ("m", ". ".join(since)),
+        ("m", ". ".join([f"You led with {lead}", *since])),
+        ("g", "Game 1, your turn. No game scored yet"),
+    ]
+    for key, text in wanted:
+        pressed = now()
+        table.keys(key)
+        heard = wait_for(lambda: first_after([line for line in spoken() if line[0] >= pressed], pressed,
+                                             lambda said: said == text), f"Orca's speaking of \"{text}\"",
+                         seconds=STUCK_AFTER / 6, poll=0.02)
+        record["status"].append((key, heard[0] - pressed, text))
+        print(f"{key}: {heard[0] - pressed:.2f} s \"{text}\"")
 
 
 def question(table):
@@ -293,6 +326,9 @@ def check(record):
     second = first and first_after([line for line in lines if line[0] > first[0]], first[0], lambda text: text == game[1])
     if not second:
         fail(f"the score window's cells \"{game[0]}\" and \"{game[1]}\" were not spoken under the keys")
+    slow = [(key, delay) for key, delay, _ in record["status"] if delay > SPOKEN_WITHIN]
+    if slow:
+        fail(f"status keys spoken later than {SPOKEN_WITHIN} s: {slow}")
     print(f"{len(record['moves'])} computer moves, {len(record['turns'])} turns, the end and the score spoken")
     if os.environ.get("BY_EAR_FIGURES"):
         print(f"move to speech: median {statistics.median(latencies) * 1000:.0f} ms, "
@@ -302,7 +338,7 @@ def check(record):
 
 def main():
     on_failure(report_speech)
-    record = {"moves": [], "turns": [], "mine": []}
+    record = {"moves": [], "turns": [], "mine": [], "status": []}
     table = Table()
     if int(os.environ.get("SHIFTED_DAY") or 1) % 5 == 0:
         close_notice(table, record)
