@@ -275,7 +275,11 @@ def finish(table, record):
     record["score keys"] = now()
     xdotool("key", "s")
     time.sleep(SPOKEN_WITHIN)
+    record["score down"] = now()
     xdotool("key", "Down")
+    time.sleep(SPOKEN_WITHIN)
+    record["score right"] = now()
+    xdotool("key", "Right")
     time.sleep(SPOKEN_WITHIN)
     xdotool("key", "Escape")
 
@@ -308,24 +312,32 @@ def check(record):
         wanted = f"Your turn. Left tail {left}, right tail {right}"
         if first_after(lines, moment - 2, lambda text: text == wanted) is None:
             fail(f"the turn at {moment:.2f} was not spoken as \"{wanted}\"")
-    game = [row[0] for row in record["score"]]
+    # Each row begins with its player's name, as drawn.
+    game = [row[1] for row in record["score"]]
     expected_rows = ["Player", *COMPUTERS]
-    if record["score rows"] != expected_rows or record["score columns"] != [f"Game {n}" for n in range(1, 11)]:
+    if record["score rows"] != expected_rows or [row[0] for row in record["score"]] != expected_rows \
+            or record["score columns"] != ["Player", *[f"Game {n}" for n in range(1, 11)]]:
         fail(f"the score table's headers read {record['score rows']} and {record['score columns']}")
     if game.count("Win") > 1 or any(cell and cell != "Win" and not cell.isdigit() for cell in game) \
-            or any(cell for row in record["score"] for cell in row[1:]):
+            or any(cell for row in record["score"] for cell in row[2:]):
         fail(f"the score table reads {record['score']}")
     summary = "Score. Game 1: " + ", ".join(f"{name} {cell}" for name, cell in zip(expected_rows, game))
     # Once as the game is recorded, once for the "Score" command.
     wait_for(lambda: [text for _, text in spoken()].count(summary) == 2, f"the speaking of \"{summary}\" twice")
     if not any(text.startswith("Game 1. ") and text.endswith(" leads") for _, text in lines):
         fail("the deal and who leads were not spoken")
-    # The cells under the keyboard: the game's, Player's then Computer1's.
+    # The cells under the keyboard: the game's in the row Player, then down in the row Computer1,
+    # each told after its player (Orca reads the row it comes to); then right, in the same row,
+    # the next game's cell alone.
     lines = spoken()
-    first = first_after(lines, record["score keys"] + SPOKEN_WITHIN, lambda text: text == game[0])
-    second = first and first_after([line for line in lines if line[0] > first[0]], first[0], lambda text: text == game[1])
-    if not second:
-        fail(f"the score window's cells \"{game[0]}\" and \"{game[1]}\" were not spoken under the keys")
+    heard = [text for stamp, text in lines if record["score keys"] <= stamp < record["score down"]]
+    down = [text for stamp, text in lines if record["score down"] <= stamp < record["score right"]]
+    right = [text for stamp, text in lines if stamp >= record["score right"]]
+    print(f"score window: {heard}, down: {down}, right: {right}")
+    if heard[-2:] != ["Player", game[0]] or down[:2] != ["Computer1", game[1]]:
+        fail(f"the score window's cells \"Player {game[0]}\" and \"Computer1 {game[1]}\" were not spoken under the keys")
+    if not right or any("Computer1" in text for text in right):
+        fail(f"moving within the row Computer1 said {right}")
     slow = [(key, delay) for key, delay, _ in record["status"] if delay > SPOKEN_WITHIN]
     if slow:
         fail(f"status keys spoken later than {SPOKEN_WITHIN} s: {slow}")
