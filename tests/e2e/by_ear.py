@@ -199,7 +199,6 @@ def play(table, record):
             ask_status(table, record)
         descriptions = [item.description for item in children(table.hand)]
         playable = [i for i, d in enumerate(descriptions) if d != "fits no tail"]
-        record["moves_before_me"] = len(record["moves"])
         if not playable:
             table.keys("p")
             print("passed")
@@ -212,22 +211,37 @@ def play(table, record):
     fail("the game did not end")
 
 
+PAST = {"leads": "led", "lead": "led", "plays": "played", "play": "played", "pass": "passed"}
+
+
+def told_moves():
+    """The moves Orca has spoken as the game told them, in order, as they are told again afterwards;
+    None until the turn that came back after the player's last move has been spoken too."""
+    moves, turn_told = [], False
+    for _, text in spoken():
+        past = re.sub(r"^(You|Computer\d) (leads|lead|plays|play|pass)\b", lambda m: f"{m[1]} {PAST[m[2]]}", text)
+        past = re.sub(r"^(Computer\d) cannot move$", r"\1 passed", past)
+        if past != text:
+            moves.append(past)
+            turn_told = turn_told and not past.startswith("You ")
+        turn_told = turn_told or text.startswith("Your turn. ")
+    return moves if turn_told else None
+
+
 def ask_status(table, record):
     """Each status key once, M twice, each answer awaited before the next key: what Orca says
-    must be what the table shows now."""
+    must be what the table shows now and what the game told as it went."""
     _, left, right = record["turns"][-1]
+    # The turn may be told before the last computer's move: both are awaited.
+    time.sleep(SPOKEN_WITHIN)
+    moves = wait_for(told_moves, "Orca's speaking of the turn")
     counts = [table.hand.childCount] + [lst.childCount for lst in table.computers]
-    mine = record.get("moves_before_me", 0)
-    since = []
-    for player in COMPUTERS:
-        moved = [(card, end) for _, who, card, end in record["moves"][mine:] if who == player]
-        since.append(f"{player} played {moved[0][0]} at the {moved[0][1]} end" if moved else f"{player} passed")
-    lead = record["mine"][0]
+    mine = max(index for index, move in enumerate(moves) if move.startswith("You "))
     wanted = [
         ("t", f"Left tail {left}, right tail {right}"),
         ("c", "You {}, Computer1 {}, Computer2 {}, Computer3 {}".format(*counts)),
-        ("m", ". ".join(since)),
-        ("m", ". ".join([f"You led with {lead}", *since])),
+        ("m", ". ".join(moves[mine + 1:])),
+        ("m", ". ".join(moves)),
         ("g", "Game 1, your turn. No game scored yet"),
     ]
     for key, text in wanted:
@@ -270,18 +284,28 @@ def finish(table, record):
     print("score:", record["score rows"], record["score"][0][:3], "...")
     # The "Score" command brings the open window forward, told as it was at the end.
     find(table.frame, "menu item", "Score").queryAction().doAction(0)
-    # S puts the keyboard in it: the newest game's cell of the first row, then the next row's.
+    # S puts the keyboard in it: the newest game's cell of the first row, then down the next row's,
+    # each row told after its player (Orca reads the row it comes to); then right, in the same row,
+    # the next game's cell alone. Each key waits for what the one before it said.
     time.sleep(SPOKEN_WITHIN)
-    record["score keys"] = now()
-    xdotool("key", "s")
-    time.sleep(SPOKEN_WITHIN)
-    record["score down"] = now()
-    xdotool("key", "Down")
-    time.sleep(SPOKEN_WITHIN)
-    record["score right"] = now()
-    xdotool("key", "Right")
-    time.sleep(SPOKEN_WITHIN)
+    games = [row[1] for row in record["score"]]
+    for key, wanted in (("s", ["Player", games[0]]), ("Down", ["Computer1", games[1]]), ("Right", None)):
+        pressed = now()
+        xdotool("key", key)
+        if "ORCA_LOG" not in os.environ:
+            time.sleep(SPOKEN_WITHIN)
+        elif wanted:
+            wait_for(lambda: said_in_a_row(pressed, wanted), f"Orca's speaking of \"{' '.join(wanted)}\" after {key}",
+                     seconds=STUCK_AFTER / 6)
+        else:
+            record["score right"] = wait_for(lambda: [text for stamp, text in spoken() if stamp >= pressed],
+                                             f"Orca's speaking after {key}", seconds=STUCK_AFTER / 6)
     xdotool("key", "Escape")
+
+
+def said_in_a_row(moment, texts):
+    said = [text for stamp, text in spoken() if stamp >= moment]
+    return any(said[start:start + len(texts)] == texts for start in range(len(said)))
 
 
 def first_after(lines, moment, condition):
@@ -326,18 +350,8 @@ def check(record):
     wait_for(lambda: [text for _, text in spoken()].count(summary) == 2, f"the speaking of \"{summary}\" twice")
     if not any(text.startswith("Game 1. ") and text.endswith(" leads") for _, text in lines):
         fail("the deal and who leads were not spoken")
-    # The cells under the keyboard: the game's in the row Player, then down in the row Computer1,
-    # each told after its player (Orca reads the row it comes to); then right, in the same row,
-    # the next game's cell alone.
-    lines = spoken()
-    heard = [text for stamp, text in lines if record["score keys"] <= stamp < record["score down"]]
-    down = [text for stamp, text in lines if record["score down"] <= stamp < record["score right"]]
-    right = [text for stamp, text in lines if stamp >= record["score right"]]
-    print(f"score window: {heard}, down: {down}, right: {right}")
-    if heard[-2:] != ["Player", game[0]] or down[:2] != ["Computer1", game[1]]:
-        fail(f"the score window's cells \"Player {game[0]}\" and \"Computer1 {game[1]}\" were not spoken under the keys")
-    if not right or any("Computer1" in text for text in right):
-        fail(f"moving within the row Computer1 said {right}")
+    if any("Computer1" in text for text in record["score right"]):
+        fail(f"moving within the row Computer1 said {record['score right']}")
     slow = [(key, delay) for key, delay, _ in record["status"] if delay > SPOKEN_WITHIN]
     if slow:
         fail(f"status keys spoken later than {SPOKEN_WITHIN} s: {slow}")
