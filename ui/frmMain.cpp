@@ -88,7 +88,8 @@ FieldAction ActionOf(const QKeyEvent& key)
     }
 }
 
-// The moves since the player's last one; asked again straight away, the whole game so far.
+// The moves since the player's last one; asked again with no other key of the table between, the whole
+// game so far.
 std::optional<GameAnnouncer::Asked> AskedBy(FieldAction action, bool movesAsked)
 {
     using Asked = GameAnnouncer::Asked;
