@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..
 
 import pyatspi  # noqa: E402
 
-from atspi_player import children, find, wait_for, xdotool  # noqa: E402
+from atspi_player import children, fail, find, wait_for, xdotool  # noqa: E402
 
 NAME = os.environ.get("LISTENED", "Tessarin")
 SECONDS = 30
@@ -40,6 +40,11 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def speech_count():
+    with open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace") as log:
+        return sum(" - SPEECH OUTPUT: '" in line for line in log)
+
+
 def main():
     app = wait_for(application, f"{NAME}'s registration with AT-SPI")
     frame = wait_for(lambda: find(app, "frame", NAME), "the window's appearance")
@@ -49,13 +54,18 @@ def main():
     xdotool("windowfocus", "--sync", window)
     pid = app.get_process_id()
     time.sleep(SETTLE)
-    before = cpu_seconds(pid)
+    before, said = cpu_seconds(pid), speech_count()
     start = time.monotonic()
     for step in range(int(SECONDS / STEP)):
         time.sleep(max(0.0, start + step * STEP - time.monotonic()))
         xdotool("key", KEYS[step % len(KEYS)])
     time.sleep(max(0.0, start + SECONDS - time.monotonic()))
     print(f"sequence CPU time: {cpu_seconds(pid) - before:.3f} s")
+    # A run where Orca did not follow the list measures nothing.
+    spoken = speech_count() - said
+    print(f"Orca spoke {spoken} lines")
+    if spoken < len(KEYS):
+        fail("Orca did not follow the keys")
     print("PASS")
 
 

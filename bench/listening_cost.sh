@@ -5,7 +5,8 @@
 # What listening costs: the game and the floor (a plain Qt window of its kind, bench_listening_floor)
 # each take the same 30-second key sequence (bench/listening.py) with Orca listening beside
 # metacity, in turns; prints each run's CPU time of the program over the sequence, the medians and
-# their ratio. CPU time, not the wall clock: the machine may be busy with other work.
+# their ratio. CPU time, not the wall clock: the machine may be busy with other work. A run in which
+# Orca did not follow the keys is left out.
 # Usage: bench/listening_cost.sh [program] [floor] [runs]
 #   (default: build/app/tessarin, build-bench/bench/bench_listening_floor, 4 runs each)
 set -euo pipefail
@@ -19,11 +20,13 @@ run() {
     LISTENED=$name bash "$here/../tests/e2e/screen_reader.sh" "$binary" "$here/listening.py" orca 2>/dev/null |
         awk -v who="$who" '
             /^sequence CPU time:/ { cpu = $4 }
+            /^Orca spoke/ { said = $3 }
             /^PASS/ { ok = 1 }
             /^FAIL/ { failure = $0 }
             END {
-                if (!ok) { print who ": " (failure ? failure : "the sequence did not finish"); exit 1 }
-                printf "%-5s %6.3f s CPU\n", who, cpu
+                # A run that failed is told and left out of the medians.
+                if (!ok) { print who ": " (failure ? failure : "the sequence did not finish") > "/dev/stderr"; exit }
+                printf "%-5s %6.3f s CPU, Orca spoke %d lines\n", who, cpu, said
             }'
 }
 
