@@ -61,10 +61,12 @@ def main():
         xdotool("key", KEYS[step % len(KEYS)])
     time.sleep(max(0.0, start + SECONDS - time.monotonic()))
     print(f"sequence CPU time: {cpu_seconds(pid) - before:.3f} s")
-    # A run where Orca did not follow the list measures nothing.
+    # A run where Orca did not follow the list measures nothing: each key that moves along it must
+    # have been spoken.
     spoken = speech_count() - said
-    print(f"Orca spoke {spoken} lines")
-    if spoken < len(KEYS):
+    moves = sum(KEYS[step % len(KEYS)] != "p" for step in range(int(SECONDS / STEP)))
+    print(f"Orca spoke {spoken} lines for {moves} moves along the list")
+    if spoken < moves:
         fail("Orca did not follow the keys")
     print("PASS")
 
