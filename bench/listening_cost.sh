@@ -17,7 +17,7 @@ runs=${3:-4}
 
 run() {
     local who=$1 binary=$2 name=$3
-    LISTENED=$name bash "$here/../tests/e2e/screen_reader.sh" "$binary" "$here/listening.py" orca 2>/dev/null |
+    { LISTENED=$name bash "$here/../tests/e2e/screen_reader.sh" "$binary" "$here/listening.py" orca 2>/dev/null || true; } |
         awk -v who="$who" '
             /^sequence CPU time:/ { cpu = $4 }
             /^Orca spoke/ { said = $3 }
@@ -46,6 +46,7 @@ done | tee /dev/stderr | awk '
         return sprintf("%.2f-%.2f", lo, hi)
     }
     END {
+        if (cpu["game"] == "" || cpu["floor"] == "") { print "no run of the game or of the floor counted"; exit 1 }
         printf "CPU time of the 30-second sequence with Orca listening: game %.2f s (%s), floor %.2f s (%s): %.2f times the floor\n",
             median(cpu["game"]), range(cpu["game"]), median(cpu["floor"]), range(cpu["floor"]),
             median(cpu["game"]) / median(cpu["floor"])
