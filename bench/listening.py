@@ -61,10 +61,10 @@ def main():
         xdotool("key", KEYS[step % len(KEYS)])
     time.sleep(max(0.0, start + SECONDS - time.monotonic()))
     print(f"sequence CPU time: {cpu_seconds(pid) - before:.3f} s")
-    # A run where Orca did not follow the list measures nothing: each key that moves along it must
-    # have been spoken.
+    # A run where Orca did not follow the list measures nothing: each arrow must have been spoken
+    # (Home finds the first item in place).
     spoken = speech_count() - said
-    moves = sum(KEYS[step % len(KEYS)] != "p" for step in range(int(SECONDS / STEP)))
+    moves = sum(KEYS[step % len(KEYS)] in ("Left", "Right") for step in range(int(SECONDS / STEP)))
     print(f"Orca spoke {spoken} lines for {moves} moves along the list")
     if spoken < moves:
         fail("Orca did not follow the keys")
