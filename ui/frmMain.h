@@ -90,6 +90,8 @@ private:
     GameTable table_;
     std::unique_ptr<WindowDestroyWatch> destroyWatch_;
     std::unique_ptr<GameAnnouncer> announcer_;
+    // The last key on the field asked for the moves.
+    bool movesAsked_ = false;
 };
 
 }  // namespace tessarin
