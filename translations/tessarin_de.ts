@@ -242,5 +242,33 @@ oder 2, um ihn rechts anzulegen</translation>
         <comment>the score window&apos;s name or what is read of it so far, then one more game</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Dominoes against three computer players</source>
+        <translation>Domino gegen drei Computerspieler</translation>
+    </message>
+    <message>
+        <source>Match an open end of the chain; play out all your cards to win.</source>
+        <translation>Lege an ein offenes Ende der Kette an; wer zuerst alle Steine ablegt, gewinnt.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>this catalogue&apos;s language code, which names the notice picture drawn in it</comment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>tessarin: keine Anzeige, auf der das Spiel sich öffnen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
+        <translation>tessarin: die Wayland-Anzeige lässt sich nicht öffnen: die Wayland-Plattform von Qt (qt6-wayland) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
+        <translation>tessarin: QT_SCALE_FACTOR ist &apos;%1&apos;; es muss eine Zahl ab 0.01 sein.</translation>
+    </message>
 </context>
 </TS>

@@ -242,5 +242,33 @@ o escribe 2 para ponerla en el extremo derecho</translation>
         <comment>the score window&apos;s name or what is read of it so far, then one more game</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Dominoes against three computer players</source>
+        <translation>Dominó contra tres jugadores de la computadora</translation>
+    </message>
+    <message>
+        <source>Match an open end of the chain; play out all your cards to win.</source>
+        <translation>Juega en un extremo abierto de la cadena; gana quien coloca todas sus fichas.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>this catalogue&apos;s language code, which names the notice picture drawn in it</comment>
+        <translation>es</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>tessarin: no hay pantalla donde abrir el juego: no está definida ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
+        <translation>tessarin: no se puede abrir la pantalla Wayland: la plataforma Wayland de Qt (qt6-wayland) no está instalada.</translation>
+    </message>
+    <message>
+        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
+        <translation>tessarin: QT_SCALE_FACTOR vale «%1»; debe ser un número de 0.01 o más.</translation>
+    </message>
 </context>
 </TS>

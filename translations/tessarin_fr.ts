@@ -242,5 +242,33 @@ ou tapez 2 pour le poser au bout droit</translation>
         <comment>the score window&apos;s name or what is read of it so far, then one more game</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Dominoes against three computer players</source>
+        <translation>Dominos contre trois ordinateurs</translation>
+    </message>
+    <message>
+        <source>Match an open end of the chain; play out all your cards to win.</source>
+        <translation>Posez un domino à un bout libre de la chaîne&#xa0;; le premier à poser tous ses dominos gagne.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>this catalogue&apos;s language code, which names the notice picture drawn in it</comment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>tessarin: aucun écran où ouvrir le jeu&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
+        <translation>tessarin: impossible d’ouvrir l’écran Wayland&#xa0;: la plateforme Wayland de Qt (qt6-wayland) n’est pas installée.</translation>
+    </message>
+    <message>
+        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
+        <translation>tessarin: QT_SCALE_FACTOR vaut «&#xa0;%1&#xa0;»&#xa0;; ce doit être un nombre d’au moins 0.01.</translation>
+    </message>
 </context>
 </TS>

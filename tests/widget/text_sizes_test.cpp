@@ -134,7 +134,7 @@ TEST_P(TextSizesTest, BoxesShowTheirValuesWhole)
         for (const QLabel* label : box->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty())
                 continue;
-            seen << label->text();
+            seen.push_back(label->text());
             const QSize needed = label->wordWrap()
                                      ? QSize(label->width(), label->heightForWidth(label->width()))
                                      : label->sizeHint();
