@@ -64,7 +64,9 @@ frmScore::frmScore(const Module1& module, const ScoreLabels& labels)
     // The picture's drawing area plus its border; the window keeps the classic margins around it.
     constexpr int Margins = 23;
     constexpr int Border = 2 * PictureBox::BorderWidth;
-    const int room = screen()->availableGeometry().width() - Margins - Border;
+    // Some room too for a window manager's frame, not known before the window is shown.
+    constexpr int Frame = 16;
+    const int room = screen()->availableGeometry().width() - Margins - Border - Frame;
     // A table wider than the screen would hide its last games: its font gives way first.
     QFont font = TableFont(QApplication::font());
     int width = 0;

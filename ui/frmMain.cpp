@@ -125,7 +125,7 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     connect(Timer1, &QTimer::timeout, this, [this] { table_.Timer1_Timer(); });
 
     // A large desktop font needs a taller strip under the field than the classic 25 pixels.
-    const int strip = std::max(25, lStatus->fontMetrics().height());
+    const int strip = std::max({25, lStatus->height(), lTail->height(), rTail->height()});
     resize(886, 520 + strip + menuBar()->sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
 

@@ -130,7 +130,9 @@ TEST_P(TextSizesTest, BoxesShowTheirValuesWhole)
     std::vector<QString> seen;
     ModalAnswerer answerer([&seen](QWidget* box) {
         const QRect screen = box->screen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(box->frameGeometry())) << "a box leaves the screen";
+        EXPECT_TRUE(screen.contains(box->frameGeometry()))
+            << box->windowTitle().toStdString() << " leaves the screen: " << box->frameGeometry().width() << "x"
+            << box->frameGeometry().height();
         for (const QLabel* label : box->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty())
                 continue;
@@ -157,6 +159,8 @@ TEST_P(TextSizesTest, BoxesShowTheirValuesWhole)
 
 TEST_P(TextSizesTest, ScoreWindowShowsEveryHeaderAndResult)
 {
+    fixture.Build();
+    fixture.window->Timer1->stop();
     // Ten games: Computer2 won game 3 and the human game 10, the rest blocked.
     Module1& module = fixture.module;
     module.GameNo = 11;
@@ -165,12 +169,11 @@ TEST_P(TextSizesTest, ScoreWindowShowsEveryHeaderAndResult)
             module.Score(player, game) = Result{static_cast<std::uint8_t>(10 + game + IndexOf(player))};
     module.Score(Player::Computer2, 3) = Result{0};
     module.Score(Player::Human, 10) = Result{0};
-    fixture.Build();
-    fixture.window->Timer1->stop();
     fixture.window->mnScore->trigger();
     frmScore* window = FindScoreWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry())) << "the table leaves the screen";
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry()))
+        << "the table leaves the screen: " << window->geometry().x() << "," << window->geometry().width();
 
     const PictureBox& picture = window->Picture();
     const QRectF area(0, 0, picture.ScaleWidth(), picture.ScaleHeight());
