@@ -126,6 +126,8 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
 
     // A large desktop font needs a taller strip under the field than the classic 25 pixels.
     const int strip = std::max({25, lStatus->height(), lTail->height(), rTail->height()});
+    if (strip > cmdPass->height())
+        cmdPass->resize(std::max(cmdPass->width(), cmdPass->sizeHint().width()), strip);
     resize(886, 520 + strip + menuBar()->sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
 
