@@ -27,9 +27,9 @@ std::optional<QString> UnusableScaleFactor(const std::optional<QByteArray>& valu
     const double factor = value->toDouble(&number);
     if (!number || (std::isfinite(factor) && factor >= SmallestScaleFactor))
         return std::nullopt;
-    return QCoreApplication::translate("Startup", "tessarin: QT_SCALE_FACTOR is '%1'; it must be a number of 0.01 or more.")
-               .arg(QString::fromLocal8Bit(*value)) +
-           u'\n';
+    const QString line = QCoreApplication::translate(
+        "Startup", "tessarin: QT_SCALE_FACTOR is '%1'; it must be a number of 0.01 or more.");
+    return line.arg(QString::fromLocal8Bit(*value)) + u'\n';
 }
 
 std::optional<int> RejectUnusableScaleFactor()

@@ -73,7 +73,8 @@ frmScore::frmScore(const Module1& module, const ScoreLabels& labels)
     for (;;) {
         const QFontMetricsF metrics(font);
         layout_ = LayoutFor(metrics, labels_);
-        const auto lastHeader = static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(labels_.Columns.back())));
+        const QString lastColumn = QString::fromStdString(labels_.Columns.back());
+        const auto lastHeader = static_cast<float>(metrics.horizontalAdvance(lastColumn));
         width = static_cast<int>(std::ceil(layout_.Width(lastHeader)));
         if (width <= room || font.pointSizeF() <= 1)
             break;

@@ -52,8 +52,14 @@ int main(int argc, char* argv[])
         const QString catalogues = args.size() > 2 ? args.at(2) : QStringLiteral(TESSARIN_BUILD_TRANSLATIONS_DIR);
         for (const QString& language : tessarin::Catalogues::Shipped(catalogues)) {
             const tessarin::Catalogues installed(catalogues, language);
+            if (!installed.Installed()) {
+                std::fprintf(stderr, "cannot load the %s catalogue\n", qPrintable(language));
+                ok = false;
+                continue;
+            }
+            // Named as the program looks it up, by the language its texts say they are in.
             const QString path = dir.filePath(QStringLiteral("notice_%1.jpg").arg(GameTexts::Language()));
-            ok = installed.Installed() && Save(DrawNotice(GameTexts::NoticeTagline(), GameTexts::NoticeRule()), path, "JPEG", 90) && ok;
+            ok = Save(DrawNotice(GameTexts::NoticeTagline(), GameTexts::NoticeRule()), path, "JPEG", 90) && ok;
         }
         ok = Save(DrawCardIcon(64), dir.filePath(QStringLiteral("icon.png")), "PNG") && ok;
         for (const int size : IconSizes) {

@@ -58,7 +58,8 @@ TEST_P(NoticeLanguage, ShowsAndSaysItsSentences)
     const QString heard = QAccessible::queryAccessibleInterface(notice.Image1)->text(QAccessible::Name);
     for (const QString& sentence : {GameTexts::NoticeTagline(), GameTexts::NoticeRule()}) {
         EXPECT_NE(sentence, QString()) << GetParam();
-        EXPECT_TRUE(heard.contains(sentence, Qt::CaseInsensitive)) << heard.toStdString() << " | " << sentence.toStdString();
+        EXPECT_TRUE(heard.contains(sentence, Qt::CaseInsensitive))
+            << heard.toStdString() << " | " << sentence.toStdString();
     }
 }
 
