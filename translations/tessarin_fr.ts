@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Status: Computer%1</source>
-        <translation>Tour&#xa0;: ordinateur&#xa0;%1</translation>
+        <translation>Tour&#xa0;: Ordinateur&#xa0;%1</translation>
     </message>
     <message>
         <source>LeftTail: %1</source>

@@ -37,7 +37,7 @@ struct Language {
 const Language Languages[] = {
     {"en", {"Your Turn", "Computer1", "Computer2", "Computer3"}},
     {"de", {"du", "Computer 1", "Computer 2", "Computer 3"}},
-    {"fr", {"à vous", "ordinateur\u00a01", "ordinateur\u00a02", "ordinateur\u00a03"}},
+    {"fr", {"à vous", "Ordinateur\u00a01", "Ordinateur\u00a02", "Ordinateur\u00a03"}},
     {"es", {"tú", "Computadora 1", "Computadora 2", "Computadora 3"}},
 };
 
