@@ -7,6 +7,7 @@
 
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -35,6 +36,8 @@ void FitToScreen(QInputDialog& dialog)
     if (dialog.sizeHint().width() <= room)
         return;
     label->setWordWrap(true);
+    const QMargins margins = dialog.layout() != nullptr ? dialog.layout()->contentsMargins() : QMargins();
+    label->setMaximumWidth(room - margins.left() - margins.right());
     dialog.setMaximumWidth(room);
 }
 
