@@ -62,11 +62,12 @@ frmScore::frmScore(const Module1& module, const ScoreLabels& labels)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(labels_.Title));
     // The picture's drawing area plus its border; the window keeps the classic margins around it.
-    constexpr int Margins = 23;
+    constexpr int MarginsAcross = 23;
+    constexpr int MarginsDown = 27;
     constexpr int Border = 2 * PictureBox::BorderWidth;
     // Some room too for a window manager's frame, not known before the window is shown.
     constexpr int Frame = 16;
-    const int room = screen()->availableGeometry().width() - Margins - Border - Frame;
+    const int room = screen()->availableGeometry().width() - MarginsAcross - Border - Frame;
     // A table wider than the screen would hide its last games: its font gives way first.
     QFont font = TableFont(QApplication::font());
     int width = 0;
@@ -83,7 +84,7 @@ frmScore::frmScore(const Module1& module, const ScoreLabels& labels)
     PicScore->setFont(font);
     const int height = static_cast<int>(std::ceil(layout_.Height()));
     PicScore->setGeometry(8, 8, width + Border, height + Border);
-    setFixedSize(width + Border + Margins, height + Border + 27);
+    setFixedSize(width + Border + MarginsAcross, height + Border + MarginsDown);
     PicScore->SetPaintHook([this] { DrawScoreTable(*PicScore, module_, labels_, layout_); });
     PicScore->setFocusPolicy(Qt::StrongFocus);
     PicScore->installEventFilter(this);
