@@ -9,13 +9,9 @@
 namespace tessarin {
 namespace {
 
-// Where DrawScoreTable puts them, in the picture's pixels.
+// Where DrawScoreTable puts the first line and the names, in the picture's pixels.
 constexpr int HeaderTop = 10;
-constexpr int RowTop = 50;
-constexpr int RowHeight = 30;
 constexpr int NamesLeft = 10;
-constexpr int ColumnWidth = 50;
-constexpr int FirstColumnLeft = 110;
 
 }  // namespace
 
@@ -210,12 +206,18 @@ QAccessibleInterface* ScoreTableAccessible::Cell(int row, int column) const
 QRect ScoreTableAccessible::CellRect(int row, int column) const
 {
     const QWidget* picture = widget();
-    if (picture == nullptr)
+    const frmScore* window = Window();
+    if (picture == nullptr || window == nullptr)
         return {};
-    const int left = column < 0 ? NamesLeft : FirstColumnLeft + column * ColumnWidth;
-    const int width = column < 0 ? FirstColumnLeft - NamesLeft : ColumnWidth;
-    const int top = row < 0 ? HeaderTop : RowTop + row * RowHeight;
-    const int height = row < 0 ? RowTop - HeaderTop : RowHeight;
+    const ScoreLayout& layout = window->Layout();
+    const auto firstColumn = static_cast<int>(layout.FirstColumn);
+    const auto columnWidth = static_cast<int>(layout.ColumnWidth);
+    const auto rowTop = static_cast<int>(layout.HeaderBottom);
+    const auto rowHeight = static_cast<int>(layout.RowHeight);
+    const int left = column < 0 ? NamesLeft : firstColumn + column * columnWidth;
+    const int width = column < 0 ? firstColumn - NamesLeft : columnWidth;
+    const int top = row < 0 ? HeaderTop : rowTop + row * rowHeight;
+    const int height = row < 0 ? rowTop - HeaderTop : rowHeight;
     const QPoint origin = picture->mapToGlobal(QPoint(PictureBox::BorderWidth, PictureBox::BorderWidth));
     return QRect(left, top, width, height).translated(origin);
 }

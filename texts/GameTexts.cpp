@@ -323,4 +323,19 @@ QString GameTexts::NoticeClose()
     return tr("closes the notice");
 }
 
+QString GameTexts::NoticeTagline()
+{
+    return tr("Dominoes against three computer players");
+}
+
+QString GameTexts::NoticeRule()
+{
+    return tr("Match an open end of the chain; play out all your cards to win.");
+}
+
+QString GameTexts::Language()
+{
+    return tr("en", "this catalogue's language code, which names the notice picture drawn in it");
+}
+
 }  // namespace tessarin

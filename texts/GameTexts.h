@@ -91,6 +91,12 @@ public:
     static QString NoticeName();
     static QString NoticePicture();
     static QString NoticeClose();
+    // The two sentences drawn into the notice picture, each also in NoticePicture.
+    static QString NoticeTagline();
+    static QString NoticeRule();
+    // The language the texts are in, as a code ("en", "de"): it names the notice picture drawn
+    // in it.
+    static QString Language();
 };
 
 }  // namespace tessarin

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>A domino game: the double-six set against three computer players.</source>
-        <translation>Ein Dominospiel: das Doppel-Sechs-Spiel gegen drei Computerspieler.</translation>
+        <translation>Ein Dominospiel: der Doppel-Sechs-Satz gegen drei Computerspieler.</translation>
     </message>
     <message>
         <source>Print this help and exit.</source>
@@ -32,7 +32,7 @@
     <name>GameTexts</name>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Am Zug</translation>
     </message>
     <message>
         <source>LeftTail:</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>Status: Your Turn</source>
-        <translation>Status: Du bist am Zug</translation>
+        <translation>Am Zug: du</translation>
     </message>
     <message>
         <source>Status: Computer%1</source>
-        <translation>Status: Computer %1</translation>
+        <translation>Am Zug: Computer %1</translation>
     </message>
     <message>
         <source>LeftTail: %1</source>
@@ -103,7 +103,7 @@
         <source>Type 1 to put your card on left tail<byte value="xd"/>
  or type 2 to put your card on right tail</source>
         <translation>Gib 1 ein, um deinen Stein links anzulegen,<byte value="xd"/>
- oder 2, um ihn rechts anzulegen</translation>
+oder 2, um ihn rechts anzulegen</translation>
     </message>
     <message>
         <source>Score</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>leads the chain</source>
-        <translation>beginnt die Kette</translation>
+        <translation>kann die Kette eröffnen</translation>
     </message>
     <message>
         <source>fits the left tail</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Computer%1 cannot move</source>
-        <translation>Computer %1 kann nicht legen</translation>
+        <translation>Computer %1 muss passen</translation>
     </message>
     <message>
         <source>You pass</source>
@@ -214,7 +214,7 @@
     <message>
         <source>%1 %2</source>
         <comment>a player and the result</comment>
-        <translation>%1 %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -322,6 +322,34 @@
         <source>%1. %2</source>
         <comment>what is told so far, then one more sentence</comment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Dominoes against three computer players</source>
+        <translation>Domino gegen drei Computerspieler</translation>
+    </message>
+    <message>
+        <source>Match an open end of the chain; play out all your cards to win.</source>
+        <translation>Lege an ein offenes Ende der Kette an; wer zuerst alle Steine ablegt, gewinnt.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>this catalogue&apos;s language code, which names the notice picture drawn in it</comment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>tessarin: keine Anzeige, auf der das Spiel sich öffnen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
+        <translation>tessarin: die Wayland-Anzeige lässt sich nicht öffnen: die Wayland-Plattform von Qt (qt6-wayland) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
+        <translation>tessarin: QT_SCALE_FACTOR ist &apos;%1&apos;; es muss eine Zahl ab 0.01 sein.</translation>
     </message>
 </context>
 </TS>

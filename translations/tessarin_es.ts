@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>A domino game: the double-six set against three computer players.</source>
-        <translation>Un juego de dominó: el juego del doble seis contra tres jugadores del ordenador.</translation>
+        <translation>Un juego de dominó: el doble seis contra tres jugadores de la computadora.</translation>
     </message>
     <message>
         <source>Print this help and exit.</source>
@@ -32,7 +32,7 @@
     <name>GameTexts</name>
     <message>
         <source>Status</source>
-        <translation>Estado</translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>LeftTail:</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>Status: Your Turn</source>
-        <translation>Estado: tu turno</translation>
+        <translation>Turno: tú</translation>
     </message>
     <message>
         <source>Status: Computer%1</source>
-        <translation>Estado: Ordenador %1</translation>
+        <translation>Turno: Computadora %1</translation>
     </message>
     <message>
         <source>LeftTail: %1</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Computer%1 won</source>
-        <translation>Ha ganado el Ordenador %1</translation>
+        <translation>Ha ganado la Computadora %1</translation>
     </message>
     <message>
         <source>No one can move</source>
@@ -103,7 +103,7 @@
         <source>Type 1 to put your card on left tail<byte value="xd"/>
  or type 2 to put your card on right tail</source>
         <translation>Escribe 1 para poner tu ficha en el extremo izquierdo<byte value="xd"/>
- o escribe 2 para ponerla en el extremo derecho</translation>
+o escribe 2 para ponerla en el extremo derecho</translation>
     </message>
     <message>
         <source>Score</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Computer%1</source>
-        <translation>Ordenador %1</translation>
+        <translation>Computadora %1</translation>
     </message>
     <message>
         <source>Game %1</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Game %1. Computer%2 leads</source>
-        <translation>Juego %1. Sale el Ordenador %2</translation>
+        <translation>Juego %1. Sale la Computadora %2</translation>
     </message>
     <message>
         <source>You lead with %1</source>
@@ -189,19 +189,19 @@
     </message>
     <message>
         <source>Computer%1 leads with %2</source>
-        <translation>El Ordenador %1 sale con %2</translation>
+        <translation>La Computadora %1 sale con %2</translation>
     </message>
     <message>
         <source>Computer%1 plays %2 at the left end</source>
-        <translation>El Ordenador %1 juega %2 en el extremo izquierdo</translation>
+        <translation>La Computadora %1 juega %2 en el extremo izquierdo</translation>
     </message>
     <message>
         <source>Computer%1 plays %2 at the right end</source>
-        <translation>El Ordenador %1 juega %2 en el extremo derecho</translation>
+        <translation>La Computadora %1 juega %2 en el extremo derecho</translation>
     </message>
     <message>
         <source>Computer%1 cannot move</source>
-        <translation>El Ordenador %1 no puede jugar</translation>
+        <translation>La Computadora %1 pasa</translation>
     </message>
     <message>
         <source>You pass</source>
@@ -214,7 +214,7 @@
     <message>
         <source>%1 %2</source>
         <comment>a player and the result</comment>
-        <translation>%1 %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Tessarin: dominoes against three computer players. Match an open end of the chain; play out all your cards to win. Domino cards on green baize.</source>
-        <translation>Tessarin: dominó contra tres jugadores del ordenador. Juega en un extremo abierto de la cadena; gana quien coloca todas sus fichas. Fichas de dominó sobre tapete verde.</translation>
+        <translation>Tessarin: dominó contra tres jugadores de la computadora. Juega en un extremo abierto de la cadena; gana quien coloca todas sus fichas. Fichas de dominó sobre tapete verde.</translation>
     </message>
     <message>
         <source>closes the notice</source>
@@ -322,6 +322,34 @@
         <source>%1. %2</source>
         <comment>what is told so far, then one more sentence</comment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Dominoes against three computer players</source>
+        <translation>Dominó contra tres jugadores de la computadora</translation>
+    </message>
+    <message>
+        <source>Match an open end of the chain; play out all your cards to win.</source>
+        <translation>Juega en un extremo abierto de la cadena; gana quien coloca todas sus fichas.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>this catalogue&apos;s language code, which names the notice picture drawn in it</comment>
+        <translation>es</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>tessarin: no hay pantalla donde abrir el juego: no está definida ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
+        <translation>tessarin: no se puede abrir la pantalla Wayland: la plataforma Wayland de Qt (qt6-wayland) no está instalada.</translation>
+    </message>
+    <message>
+        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
+        <translation>tessarin: QT_SCALE_FACTOR vale «%1»; debe ser un número de 0.01 o más.</translation>
     </message>
 </context>
 </TS>

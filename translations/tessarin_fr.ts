@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>A domino game: the double-six set against three computer players.</source>
-        <translation>Un jeu de dominos&#xa0;: le jeu double-six contre trois joueurs ordinateur.</translation>
+        <translation>Un jeu de dominos&#xa0;: le double-six contre trois ordinateurs.</translation>
     </message>
     <message>
         <source>Print this help and exit.</source>
@@ -32,7 +32,7 @@
     <name>GameTexts</name>
     <message>
         <source>Status</source>
-        <translation>État</translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>LeftTail:</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>Status: Your Turn</source>
-        <translation>État&#xa0;: à vous de jouer</translation>
+        <translation>Tour&#xa0;: à vous</translation>
     </message>
     <message>
         <source>Status: Computer%1</source>
-        <translation>État&#xa0;: Ordinateur&#xa0;%1</translation>
+        <translation>Tour&#xa0;: Ordinateur&#xa0;%1</translation>
     </message>
     <message>
         <source>LeftTail: %1</source>
@@ -103,7 +103,7 @@
         <source>Type 1 to put your card on left tail<byte value="xd"/>
  or type 2 to put your card on right tail</source>
         <translation>Tapez 1 pour poser votre domino au bout gauche<byte value="xd"/>
- ou tapez 2 pour le poser au bout droit</translation>
+ou tapez 2 pour le poser au bout droit</translation>
     </message>
     <message>
         <source>Score</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Win</source>
-        <translation>Victoire</translation>
+        <translation>Gagné</translation>
     </message>
     <message>
         <source>Field</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Computer%1 cannot move</source>
-        <translation>Ordinateur&#xa0;%1 ne peut pas jouer</translation>
+        <translation>Ordinateur&#xa0;%1 passe</translation>
     </message>
     <message>
         <source>You pass</source>
@@ -214,7 +214,7 @@
     <message>
         <source>%1 %2</source>
         <comment>a player and the result</comment>
-        <translation>%1 %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Tessarin: dominoes against three computer players. Match an open end of the chain; play out all your cards to win. Domino cards on green baize.</source>
-        <translation>Tessarin&#xa0;: dominos contre trois joueurs ordinateurs. Posez un domino à un bout libre de la chaîne&#xa0;; le premier à poser tous ses dominos gagne. Des dominos sur un tapis vert.</translation>
+        <translation>Tessarin&#xa0;: dominos contre trois ordinateurs. Posez un domino à un bout libre de la chaîne&#xa0;; le premier à poser tous ses dominos gagne. Des dominos sur un tapis vert.</translation>
     </message>
     <message>
         <source>closes the notice</source>
@@ -322,6 +322,34 @@
         <source>%1. %2</source>
         <comment>what is told so far, then one more sentence</comment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Dominoes against three computer players</source>
+        <translation>Dominos contre trois ordinateurs</translation>
+    </message>
+    <message>
+        <source>Match an open end of the chain; play out all your cards to win.</source>
+        <translation>Posez un domino à un bout libre de la chaîne&#xa0;; le premier à poser tous ses dominos gagne.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>this catalogue&apos;s language code, which names the notice picture drawn in it</comment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>tessarin: aucun écran où ouvrir le jeu&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
+        <translation>tessarin: impossible d’ouvrir l’écran Wayland&#xa0;: la plateforme Wayland de Qt (qt6-wayland) n’est pas installée.</translation>
+    </message>
+    <message>
+        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
+        <translation>tessarin: QT_SCALE_FACTOR vaut «&#xa0;%1&#xa0;»&#xa0;; ce doit être un nombre d’au moins 0.01.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "AccessibleEvents.h"
 #include "AnnouncingWindowAccessible.h"
 #include "GameTexts.h"
+#include "LabelCaption.h"
 #include "pic.h"
 #include "PictureBox.h"
 #include "ScoreTableAccessible.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace tessarin {
@@ -26,16 +28,11 @@ namespace {
 // The classic button face, the field's ground.
 constexpr Color FieldBackColor = 0xF0F0F0;
 
-// A caption wider than its label's place, as with a large desktop font, is elided there rather
-// than run into the next label; a screen reader still reads it whole.
+// A caption wider than its label's place, as with a large desktop font, gives way there rather
+// than run into the next label, its value last.
 void SetCaption(QLabel* label, const QString& caption)
 {
-    const QString shown = label->fontMetrics().elidedText(caption, Qt::ElideRight, label->maximumWidth());
-    label->setText(shown);
-    const QString wholeCaption = shown == caption ? QString() : caption;
-    if (label->accessibleName() != wholeCaption)
-        label->setAccessibleName(wholeCaption);
-    label->adjustSize();
+    ShowCaption(*label, caption, ValueStart(caption));
 }
 
 // A label's place runs from its position to `end`, where the next one begins.
@@ -154,7 +151,11 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     connect(cmdPass, &QPushButton::clicked, this, [this] { table_.cmdPass_Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { table_.Timer1_Timer(); });
 
-    resize(886, 545 + menuBar()->sizeHint().height());
+    // A large desktop font needs a taller strip under the field than the classic 25 pixels.
+    const int strip = std::max({25, lStatus->height(), lTail->height(), rTail->height()});
+    if (strip > cmdPass->height())
+        cmdPass->resize(std::max(cmdPass->width(), cmdPass->sizeHint().width()), strip);
+    resize(886, 520 + strip + menuBar()->sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
 
     destroyWatch_ = std::make_unique<WindowDestroyWatch>(*this, [this] { WindowLost(); });
