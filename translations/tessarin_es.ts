@@ -252,11 +252,11 @@ o escribe 2 para ponerla en el extremo derecho</translation>
     </message>
     <message>
         <source>The chain is empty. Computer%1 leads</source>
-        <translation>La cadena está vacía. Sale el Ordenador %1</translation>
+        <translation>La cadena está vacía. Sale la Computadora %1</translation>
     </message>
     <message>
         <source>You %1, Computer1 %2, Computer2 %3, Computer3 %4</source>
-        <translation>Tú %1, Ordenador 1 %2, Ordenador 2 %3, Ordenador 3 %4</translation>
+        <translation>Tú %1, Computadora 1 %2, Computadora 2 %3, Computadora 3 %4</translation>
     </message>
     <message>
         <source>You passed</source>
@@ -276,19 +276,19 @@ o escribe 2 para ponerla en el extremo derecho</translation>
     </message>
     <message>
         <source>Computer%1 passed</source>
-        <translation>El Ordenador %1 pasó</translation>
+        <translation>La Computadora %1 pasó</translation>
     </message>
     <message>
         <source>Computer%1 led with %2</source>
-        <translation>El Ordenador %1 salió con %2</translation>
+        <translation>La Computadora %1 salió con %2</translation>
     </message>
     <message>
         <source>Computer%1 played %2 at the left end</source>
-        <translation>El Ordenador %1 jugó %2 en el extremo izquierdo</translation>
+        <translation>La Computadora %1 jugó %2 en el extremo izquierdo</translation>
     </message>
     <message>
         <source>Computer%1 played %2 at the right end</source>
-        <translation>El Ordenador %1 jugó %2 en el extremo derecho</translation>
+        <translation>La Computadora %1 jugó %2 en el extremo derecho</translation>
     </message>
     <message>
         <source>Nothing since your move</source>
@@ -304,7 +304,7 @@ o escribe 2 para ponerla en el extremo derecho</translation>
     </message>
     <message>
         <source>Game %1, Computer%2&apos;s turn</source>
-        <translation>Juego %1, turno del Ordenador %2</translation>
+        <translation>Juego %1, turno de la Computadora %2</translation>
     </message>
     <message>
         <source>Game %1 is over</source>
@@ -312,7 +312,7 @@ o escribe 2 para ponerla en el extremo derecho</translation>
     </message>
     <message>
         <source>Points: you %1, Computer1 %2, Computer2 %3, Computer3 %4</source>
-        <translation>Puntos: tú %1, Ordenador 1 %2, Ordenador 2 %3, Ordenador 3 %4</translation>
+        <translation>Puntos: tú %1, Computadora 1 %2, Computadora 2 %3, Computadora 3 %4</translation>
     </message>
     <message>
         <source>No game scored yet</source>

@@ -167,11 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Partie 3, au tour d’Ordinateur\u00a02. Points\u00a0: vous 7, Ordinateur\u00a01 12, "
                   "Ordinateur\u00a02 30, Ordinateur\u00a03 12"}},
         Language{"es",
-                 {"Extremo izquierdo 1, extremo derecho 4", "Tú 5, Ordenador 1 4, Ordenador 2 6, Ordenador 3 3",
-                  "El Ordenador 1 jugó 5:6 en el extremo derecho. El Ordenador 2 pasó. El Ordenador 3 jugó 1:3 en el "
+                 {"Extremo izquierdo 1, extremo derecho 4", "Tú 5, Computadora 1 4, Computadora 2 6, Computadora 3 3",
+                  "La Computadora 1 jugó 5:6 en el extremo derecho. La Computadora 2 pasó. La Computadora 3 jugó 1:3 en el "
                   "extremo izquierdo",
-                  "Saliste con 3:5. El Ordenador 1 jugó 5:6 en el extremo derecho",
-                  "Juego 3, turno del Ordenador 2. Puntos: tú 7, Ordenador 1 12, Ordenador 2 30, Ordenador 3 12"}}));
+                  "Saliste con 3:5. La Computadora 1 jugó 5:6 en el extremo derecho",
+                  "Juego 3, turno de la Computadora 2. Puntos: tú 7, Computadora 1 12, Computadora 2 30, Computadora 3 12"}}));
 
 }  // namespace
 }  // namespace tessarin::testing
