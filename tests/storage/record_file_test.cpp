@@ -5,6 +5,7 @@
 #include "RecordKeeper.h"
 #include "RecordText.h"
 #include "TemporaryFolder.h"
+#include "Unprivileged.h"
 #include "WriterProcess.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ struct Fault {
     Kind told;
 };
 
-TEST(RecordFile, EveryFaultKeepsTheOldRecordAndEveryGame)
+void CheckFaults()
 {
     const auto file = [](const fs::path& folder) { return folder / RecordFile::FileName; };
     const std::vector<Fault> faults{
@@ -161,6 +162,11 @@ TEST(RecordFile, EveryFaultKeepsTheOldRecordAndEveryGame)
             EXPECT_EQ(GamesIn(folder), 4);
         }
     }
+}
+
+TEST(RecordFile, EveryFaultKeepsTheOldRecordAndEveryGame)
+{
+    testing::RunUnprivileged(CheckFaults);
 }
 
 TEST(RecordFile, ARecordSetAsideIsKeptByteForByte)
