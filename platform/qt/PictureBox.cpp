@@ -359,11 +359,13 @@ void PictureBox::SetPlayableMarks(const QList<QRect>& outlines)
 {
     if (outlines == playable_)
         return;
-    for (const QList<QRect>* marks : {&playable_, &outlines}) {
-        for (const QRect& outline : *marks)
+    const auto repaint = [this](const QList<QRect>& marks) {
+        for (const QRect& outline : marks)
             update(PlayableMark(outline).boundingRect().adjusted(-1, -1, 1, 1));
-    }
+    };
+    repaint(playable_);
     playable_ = outlines;
+    repaint(playable_);
 }
 
 void PictureBox::PaintPlayableMarks(QPainter& painter) const
