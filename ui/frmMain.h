@@ -8,6 +8,7 @@
 #include "GameTable.h"
 #include "GameView.h"
 #include "Options.h"
+#include "frmStatistics.h"
 #include "QtPrompter.h"
 #include "ScoreWindowHolder.h"
 #include "WindowDestroyWatch.h"
@@ -26,7 +27,6 @@ class QTimer;
 
 namespace tessarin {
 
-class frmStatistics;
 class RecordSaver;
 class Clock;
 class PictureBox;

@@ -95,7 +95,7 @@ TEST_F(StatisticsWindowTest, AScreenReaderReadsTheTableCellByCell)
                 << rows[row].toStdString() << " / " << columns[column].toStdString();
         }
     }
-    EXPECT_TRUE(statistics.Table()->hasFocus());
+    EXPECT_EQ(statistics.focusWidget(), statistics.Table());
 }
 
 TEST_F(StatisticsWindowTest, ResetClearsTheRecordOnlyOnceConfirmed)
@@ -134,23 +134,28 @@ TEST_F(StatisticsWindowTest, AGameScoredIsCountedAndWrittenAfterItsHandler)
 {
     ModalAnswerer answerer;
     answerer.Arm();
-    // The human blocks nobody and passes until a computer wins or the game blocks.
+    // The human passes at every turn until a computer wins or the game blocks.
     window->Timer1->stop();
     for (int tick = 0; tick < 200 && state().GameOn; ++tick) {
+        Tick();
         if (state().Turn == Player::Human)
             window->cmdPass->click();
-        else
-            Tick();
     }
     ASSERT_FALSE(state().GameOn);
     EXPECT_EQ(window->Record().Shown().Total.Games, 22u);
     QFile file(RecordPath());
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    const auto gamesOnDisk = [&] {
         file.open(QIODevice::ReadOnly);
         const QByteArray text = file.readAll();
         file.close();
-        return RecordText::Parse(text.toStdString()).statistics.Total.Games == 22;
-    }));
+        return RecordText::Parse(text.toStdString()).statistics.Total.Games;
+    };
+    // Nothing is written while a box of the game is open.
+    window->Table().Gate().Admit([&] {
+        QTest::qWait(600);
+        EXPECT_EQ(gamesOnDisk(), 21u);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gamesOnDisk() == 22; }));
 }
 
 }  // namespace
