@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up with a record of 10,000 games against start-up without a record: the first paint of
 # bench_game_window (the real window, started as the program starts it), from entering main, in
-# interleaved pairs after a warm-up, in one Xvfb. Prints each pair, then the medians and the
-# median of the pair ratios (with record / without).
+# interleaved pairs after a warm-up, in one Xvfb, and the CPU time used by then (steadier than the
+# wall clock on a busy machine). Prints each pair, then the medians and the median of the pair
+# ratios (with record / without).
 # Usage: bench/record_startup.sh [build dir]   (PAIRS, default 20; WARMUP, default 2)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,12 +26,13 @@ chmod 700 "$work/runtime"
 xserver_start
 read -r -a dated <<<"$(date_shift_env "$(shift_without_notice)")"
 
-# Prints "milliseconds" of one start-up to the first paint, with the data folder given.
+# Prints "milliseconds cpu-milliseconds" of one start-up to the first paint, with the data folder
+# given.
 paint_once() {
     local output
     output=$(env "${dated[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$1" \
         XDG_CONFIG_HOME="$work/config" "$build/bench/bench_game_window" startup) || true
-    sed -n 's/^startup_ms=\([0-9.]*\) .*$/\1/p' <<<"$output" | grep . ||
+    sed -n 's/^startup_ms=\([0-9.]*\) cpu_ms=\([0-9.]*\) .*$/\1 \2/p' <<<"$output" | grep . ||
         echo "first paint gave no figure: ${output:-nothing}" >&2
 }
 
@@ -57,8 +59,15 @@ function median(values, n,    sorted, i, j, t) {
         for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) { t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t }
     return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
 }
-{ n++; with[n] = $1; without[n] = $2; ratio[n] = $1 / $2; printf "pair %2d: with %7.1f ms, without %7.1f ms, ratio %.3f\n", n, $1, $2, $1 / $2 }
+{
+    n++; with[n] = $1; withCpu[n] = $2; without[n] = $3; withoutCpu[n] = $4
+    ratio[n] = $1 / $3; cpuRatio[n] = $2 / $4
+    printf "pair %2d: with %7.1f ms (CPU %6.1f), without %7.1f ms (CPU %6.1f), ratios %.3f, CPU %.3f\n",
+        n, $1, $2, $3, $4, ratio[n], cpuRatio[n]
+}
 END {
-    printf "medians: with a record %.1f ms, without %.1f ms; median of the pair ratios %.3f\n",
+    printf "first paint: with a record %.1f ms, without %.1f ms; median of the pair ratios %.3f\n",
         median(with, n), median(without, n), median(ratio, n)
+    printf "CPU by then: with a record %.1f ms, without %.1f ms; median of the pair ratios %.3f\n",
+        median(withCpu, n), median(withoutCpu, n), median(cpuRatio, n)
 }'
