@@ -13,16 +13,22 @@ RecordKeeper::RecordKeeper(RecordStore& store) : store_(store) {}
 
 void RecordKeeper::Load()
 {
-    const RecordStore::Lock lock = store_.TryLock();
-    if (lock == RecordStore::Lock::Held) {
+    // Every write replaces the file whole, so a read needs no lock, and start-up makes nothing.
+    const RecordStore::Reading reading = store_.Read();
+    if (reading.status == RecordStore::Reading::Status::Missing)
+        return;
+    if (reading.status == RecordStore::Reading::Status::Read) {
+        RecordText::Parsed parsed = RecordText::Parse(reading.text);
+        if (parsed.status == RecordText::Parsed::Status::Read) {
+            shown_ = std::move(parsed.statistics);
+            return;
+        }
+    }
+    // Set aside now, or under the lock at the first write while another copy holds it.
+    if (store_.TryLock() == RecordStore::Lock::Held) {
         shown_ = ReadLocked().value_or(Statistics{});
         store_.Unlock();
-        return;
     }
-    // A file that cannot be read waits to be set aside under the lock, at the first write.
-    const RecordText::Parsed parsed = RecordText::Parse(store_.Read().text);
-    if (parsed.status == RecordText::Parsed::Status::Read)
-        shown_ = parsed.statistics;
 }
 
 void RecordKeeper::Scored(const ScoredGame& game)
