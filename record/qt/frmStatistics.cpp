@@ -67,7 +67,7 @@ frmStatistics::frmStatistics(RecordSaver& record, TableGate& gate, QWidget* pare
     table_->setAccessibleName(RecordTexts::StatisticsTitle());
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* buttons = new QHBoxLayout;
@@ -79,12 +79,15 @@ frmStatistics::frmStatistics(RecordSaver& record, TableGate& gate, QWidget* pare
 
     connect(reset_, &QPushButton::clicked, this, &frmStatistics::AskReset);
     Refresh();
-    resize(560, 380);
+    resize(480, 300);
 }
 
 void frmStatistics::ShowStatistics()
 {
     Refresh();
+    // Without a window manager nothing places it: over the middle of the main window.
+    if (!isVisible() && parentWidget() != nullptr)
+        move(parentWidget()->window()->geometry().center() - rect().center());
     show();
     raise();
     activateWindow();
