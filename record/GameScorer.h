@@ -23,7 +23,6 @@ public:
 
     // The computer players' level from the next scored game on.
     void SetLevel(std::string level);
-    const std::string& Level() const { return level_; }
 
     void Heard(const GameEvent& event) override;
 
