@@ -37,6 +37,16 @@ bool WriteAll(int fd, std::string_view text)
     return true;
 }
 
+// The folder and any missing parent, private to the user as the desktop's folders are.
+void MakeFolder(const std::filesystem::path& folder)
+{
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        ::mkdir(made.c_str(), 0700);
+    }
+}
+
 bool SyncFolder(const std::string& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -58,8 +68,7 @@ RecordFile::~RecordFile()
 
 RecordStore::Lock RecordFile::TryLock()
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
+    MakeFolder(folder_);
     if (lock_ < 0)
         lock_ = ::open((folder_ + "/record.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock_ < 0)
