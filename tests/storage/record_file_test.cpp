@@ -199,6 +199,9 @@ TEST(RecordFile, TheFolderIsMadeAtTheFirstWrite)
     keeper.Save();
     EXPECT_EQ(GamesIn(folder), 1);
     EXPECT_TRUE(keeper.TakeNotices().empty());
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder / RecordFile::FileName).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(RecordFile, TwoCopiesWritingAtOnceLoseNoGame)
