@@ -63,13 +63,13 @@ QAccessibleInterface* ScoreTableAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    return Cell(index / columnCount(), index % columnCount());
+    return cellAt(index / columnCount(), index % columnCount());
 }
 
 int ScoreTableAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     const auto* cell = dynamic_cast<const ScoreCellAccessible*>(child);
-    if (cell == nullptr || cell->rowIndex() < 0 || cell->columnIndex() < 0)
+    if (cell == nullptr || cell->rowIndex() < 0)
         return -1;
     return cell->rowIndex() * columnCount() + cell->columnIndex();
 }
@@ -77,7 +77,7 @@ int ScoreTableAccessible::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* ScoreTableAccessible::childAt(int x, int y) const
 {
     for (int index = 0; index < childCount(); ++index) {
-        if (CellRect(index / columnCount(), index % columnCount()).contains(x, y))
+        if (child(index)->rect().contains(x, y))
             return child(index);
     }
     return nullptr;
@@ -102,16 +102,18 @@ QAccessibleInterface* ScoreTableAccessible::summary() const
     return nullptr;
 }
 
+// The player's name is the first cell of each row, as drawn, so that a screen reader reading a row
+// it comes to says whose it is.
 QAccessibleInterface* ScoreTableAccessible::cellAt(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return nullptr;
-    return Cell(row, column);
+    return Cell(row, column - 1);
 }
 
 int ScoreTableAccessible::columnCount() const
 {
-    return GamesPerMatch;
+    return 1 + GamesPerMatch;
 }
 
 int ScoreTableAccessible::rowCount() const
@@ -121,7 +123,7 @@ int ScoreTableAccessible::rowCount() const
 
 QString ScoreTableAccessible::columnDescription(int column) const
 {
-    return column >= 0 && column < columnCount() ? Cell(-1, column)->text(QAccessible::Name) : QString();
+    return column >= 0 && column < columnCount() ? Cell(-1, column - 1)->text(QAccessible::Name) : QString();
 }
 
 QString ScoreTableAccessible::rowDescription(int row) const

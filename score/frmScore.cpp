@@ -89,13 +89,14 @@ void frmScore::MoveTo(int row, int column)
     AnnounceCell();
 }
 
-// The cell's place among the table's children, as its accessible interface counts them.
+// The cell's place among the table's children, as its accessible interface counts them: each row
+// begins with the player's name.
 void frmScore::AnnounceCell()
 {
     if (!AccessibleEvents::Channel().active())
         return;
     QAccessibleEvent event(PicScore, QAccessible::Focus);
-    event.setChild(current_.row * GamesPerMatch + current_.column);
+    event.setChild(current_.row * (1 + GamesPerMatch) + 1 + current_.column);
     AccessibleEvents::Channel().send(&event);
 }
 

@@ -242,6 +242,87 @@
         <comment>the score window&apos;s name or what is read of it so far, then one more game</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Left tail %1, right tail %2</source>
+        <translation>Linkes Ende %1, rechtes Ende %2</translation>
+    </message>
+    <message>
+        <source>The chain is empty. Your turn, any card leads</source>
+        <translation>Die Kette ist leer. Du bist am Zug, jeder Stein darf beginnen</translation>
+    </message>
+    <message>
+        <source>The chain is empty. Computer%1 leads</source>
+        <translation>Die Kette ist leer. Computer %1 beginnt</translation>
+    </message>
+    <message>
+        <source>You %1, Computer1 %2, Computer2 %3, Computer3 %4</source>
+        <translation>Du %1, Computer 1 %2, Computer 2 %3, Computer 3 %4</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Du hast gepasst</translation>
+    </message>
+    <message>
+        <source>You led with %1</source>
+        <translation>Du hast mit %1 begonnen</translation>
+    </message>
+    <message>
+        <source>You played %1 at the left end</source>
+        <translation>Du hast %1 ans linke Ende gelegt</translation>
+    </message>
+    <message>
+        <source>You played %1 at the right end</source>
+        <translation>Du hast %1 ans rechte Ende gelegt</translation>
+    </message>
+    <message>
+        <source>Computer%1 passed</source>
+        <translation>Computer %1 hat gepasst</translation>
+    </message>
+    <message>
+        <source>Computer%1 led with %2</source>
+        <translation>Computer %1 hat mit %2 begonnen</translation>
+    </message>
+    <message>
+        <source>Computer%1 played %2 at the left end</source>
+        <translation>Computer %1 hat %2 ans linke Ende gelegt</translation>
+    </message>
+    <message>
+        <source>Computer%1 played %2 at the right end</source>
+        <translation>Computer %1 hat %2 ans rechte Ende gelegt</translation>
+    </message>
+    <message>
+        <source>Nothing since your move</source>
+        <translation>Nichts seit deinem Zug</translation>
+    </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Noch kein Zug</translation>
+    </message>
+    <message>
+        <source>Game %1, your turn</source>
+        <translation>Spiel %1, du bist am Zug</translation>
+    </message>
+    <message>
+        <source>Game %1, Computer%2&apos;s turn</source>
+        <translation>Spiel %1, Computer %2 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Game %1 is over</source>
+        <translation>Spiel %1 ist vorbei</translation>
+    </message>
+    <message>
+        <source>Points: you %1, Computer1 %2, Computer2 %3, Computer3 %4</source>
+        <translation>Punkte: du %1, Computer 1 %2, Computer 2 %3, Computer 3 %4</translation>
+    </message>
+    <message>
+        <source>No game scored yet</source>
+        <translation>Noch kein Spiel gewertet</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>what is told so far, then one more sentence</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordTexts</name>

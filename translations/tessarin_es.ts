@@ -242,6 +242,87 @@
         <comment>the score window&apos;s name or what is read of it so far, then one more game</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Left tail %1, right tail %2</source>
+        <translation>Extremo izquierdo %1, extremo derecho %2</translation>
+    </message>
+    <message>
+        <source>The chain is empty. Your turn, any card leads</source>
+        <translation>La cadena está vacía. Tu turno, puedes salir con cualquier ficha</translation>
+    </message>
+    <message>
+        <source>The chain is empty. Computer%1 leads</source>
+        <translation>La cadena está vacía. Sale el Ordenador %1</translation>
+    </message>
+    <message>
+        <source>You %1, Computer1 %2, Computer2 %3, Computer3 %4</source>
+        <translation>Tú %1, Ordenador 1 %2, Ordenador 2 %3, Ordenador 3 %4</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Pasaste</translation>
+    </message>
+    <message>
+        <source>You led with %1</source>
+        <translation>Saliste con %1</translation>
+    </message>
+    <message>
+        <source>You played %1 at the left end</source>
+        <translation>Jugaste %1 en el extremo izquierdo</translation>
+    </message>
+    <message>
+        <source>You played %1 at the right end</source>
+        <translation>Jugaste %1 en el extremo derecho</translation>
+    </message>
+    <message>
+        <source>Computer%1 passed</source>
+        <translation>El Ordenador %1 pasó</translation>
+    </message>
+    <message>
+        <source>Computer%1 led with %2</source>
+        <translation>El Ordenador %1 salió con %2</translation>
+    </message>
+    <message>
+        <source>Computer%1 played %2 at the left end</source>
+        <translation>El Ordenador %1 jugó %2 en el extremo izquierdo</translation>
+    </message>
+    <message>
+        <source>Computer%1 played %2 at the right end</source>
+        <translation>El Ordenador %1 jugó %2 en el extremo derecho</translation>
+    </message>
+    <message>
+        <source>Nothing since your move</source>
+        <translation>Nada desde tu jugada</translation>
+    </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Aún no hay jugadas</translation>
+    </message>
+    <message>
+        <source>Game %1, your turn</source>
+        <translation>Juego %1, tu turno</translation>
+    </message>
+    <message>
+        <source>Game %1, Computer%2&apos;s turn</source>
+        <translation>Juego %1, turno del Ordenador %2</translation>
+    </message>
+    <message>
+        <source>Game %1 is over</source>
+        <translation>El juego %1 ha terminado</translation>
+    </message>
+    <message>
+        <source>Points: you %1, Computer1 %2, Computer2 %3, Computer3 %4</source>
+        <translation>Puntos: tú %1, Ordenador 1 %2, Ordenador 2 %3, Ordenador 3 %4</translation>
+    </message>
+    <message>
+        <source>No game scored yet</source>
+        <translation>Aún no hay juegos puntuados</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>what is told so far, then one more sentence</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordTexts</name>

@@ -242,6 +242,87 @@
         <comment>the score window&apos;s name or what is read of it so far, then one more game</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Left tail %1, right tail %2</source>
+        <translation>Bout gauche %1, bout droit %2</translation>
+    </message>
+    <message>
+        <source>The chain is empty. Your turn, any card leads</source>
+        <translation>La chaîne est vide. À vous de jouer, n’importe quel domino peut ouvrir</translation>
+    </message>
+    <message>
+        <source>The chain is empty. Computer%1 leads</source>
+        <translation>La chaîne est vide. Ordinateur&#xa0;%1 ouvre</translation>
+    </message>
+    <message>
+        <source>You %1, Computer1 %2, Computer2 %3, Computer3 %4</source>
+        <translation>Vous %1, Ordinateur&#xa0;1 %2, Ordinateur&#xa0;2 %3, Ordinateur&#xa0;3 %4</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Vous avez passé</translation>
+    </message>
+    <message>
+        <source>You led with %1</source>
+        <translation>Vous avez ouvert avec %1</translation>
+    </message>
+    <message>
+        <source>You played %1 at the left end</source>
+        <translation>Vous avez posé %1 au bout gauche</translation>
+    </message>
+    <message>
+        <source>You played %1 at the right end</source>
+        <translation>Vous avez posé %1 au bout droit</translation>
+    </message>
+    <message>
+        <source>Computer%1 passed</source>
+        <translation>Ordinateur&#xa0;%1 a passé</translation>
+    </message>
+    <message>
+        <source>Computer%1 led with %2</source>
+        <translation>Ordinateur&#xa0;%1 a ouvert avec %2</translation>
+    </message>
+    <message>
+        <source>Computer%1 played %2 at the left end</source>
+        <translation>Ordinateur&#xa0;%1 a posé %2 au bout gauche</translation>
+    </message>
+    <message>
+        <source>Computer%1 played %2 at the right end</source>
+        <translation>Ordinateur&#xa0;%1 a posé %2 au bout droit</translation>
+    </message>
+    <message>
+        <source>Nothing since your move</source>
+        <translation>Rien depuis votre coup</translation>
+    </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Aucun coup pour l’instant</translation>
+    </message>
+    <message>
+        <source>Game %1, your turn</source>
+        <translation>Partie %1, à vous de jouer</translation>
+    </message>
+    <message>
+        <source>Game %1, Computer%2&apos;s turn</source>
+        <translation>Partie %1, au tour d’Ordinateur&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Game %1 is over</source>
+        <translation>La partie %1 est terminée</translation>
+    </message>
+    <message>
+        <source>Points: you %1, Computer1 %2, Computer2 %3, Computer3 %4</source>
+        <translation>Points&#xa0;: vous %1, Ordinateur&#xa0;1 %2, Ordinateur&#xa0;2 %3, Ordinateur&#xa0;3 %4</translation>
+    </message>
+    <message>
+        <source>No game scored yet</source>
+        <translation>Aucune partie comptée pour l’instant</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>what is told so far, then one more sentence</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordTexts</name>

@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <optional>
+
 namespace tessarin {
 namespace {
 
@@ -51,18 +53,30 @@ QLabel* AutoSizedLabel(const QString& caption, int x, int y, int end, QWidget* p
     return label;
 }
 
-enum class FieldAction { None, Previous, Next, First, Last, Click, RightPress, Pass, Score };
+enum class FieldAction { None, Previous, Next, First, Last, Click, RightPress, Pass, Score, Tails, Hands, Moves, Game };
+
+// Letters a screen reader leaves to the program: Orca takes letters only in its browse modes.
+FieldAction LetterAction(int key)
+{
+    switch (key) {
+    case Qt::Key_P: return FieldAction::Pass;
+    case Qt::Key_S: return FieldAction::Score;
+    case Qt::Key_T: return FieldAction::Tails;
+    case Qt::Key_C: return FieldAction::Hands;
+    case Qt::Key_M: return FieldAction::Moves;
+    case Qt::Key_G: return FieldAction::Game;
+    default: return FieldAction::None;
+    }
+}
 
 FieldAction ActionOf(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_F10)
         return modifiers == Qt::ShiftModifier ? FieldAction::RightPress : FieldAction::None;
-    if (key.key() == Qt::Key_P || key.key() == Qt::Key_S) {
-        if ((modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
-            return FieldAction::None;
-        return key.key() == Qt::Key_P ? FieldAction::Pass : FieldAction::Score;
-    }
+    const FieldAction letter = LetterAction(key.key());
+    if (letter != FieldAction::None)
+        return (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier ? letter : FieldAction::None;
     if (modifiers != Qt::NoModifier)
         return FieldAction::None;
     switch (key.key()) {
@@ -75,6 +89,20 @@ FieldAction ActionOf(const QKeyEvent& key)
     case Qt::Key_Space: return FieldAction::Click;
     case Qt::Key_Menu: return FieldAction::RightPress;
     default: return FieldAction::None;
+    }
+}
+
+// The moves since the player's last one; asked again with no other key of the table between, the whole
+// game so far.
+std::optional<GameAnnouncer::Asked> AskedBy(FieldAction action, bool movesAsked)
+{
+    using Asked = GameAnnouncer::Asked;
+    switch (action) {
+    case FieldAction::Tails: return Asked::Tails;
+    case FieldAction::Hands: return Asked::Hands;
+    case FieldAction::Moves: return movesAsked ? Asked::WholeGame : Asked::Recent;
+    case FieldAction::Game: return Asked::Game;
+    default: return std::nullopt;
     }
 }
 
@@ -140,7 +168,7 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     destroyWatch_ = std::make_unique<WindowDestroyWatch>(*this, [this] { WindowLost(); });
 
     QAccessible::installActivationObserver(this);
-    accessibilityActiveChanged(QAccessible::isActive());
+    accessibilityActiveChanged(AccessibleEvents::Channel().active());
     ShowNoticeIfDue(clock);
     table_.Startup();
     record_ = std::make_unique<RecordSaver>(RecordSaver::DataFolder(), model_, table_.Gate(), prompter_);
@@ -295,6 +323,14 @@ bool frmMain::FieldKeyPress(const QKeyEvent& key)
     const FieldAction action = ActionOf(key);
     if (action == FieldAction::None)
         return false;
+    // Spoken only: nothing on the field changes, the focus stays.
+    const std::optional<GameAnnouncer::Asked> asked = AskedBy(action, movesAsked_);
+    movesAsked_ = action == FieldAction::Moves;
+    if (asked) {
+        if (announcer_ != nullptr)
+            announcer_->StatusAsked(*asked);
+        return true;
+    }
     // As the "Score" command, with the keyboard in the window for reading it cell by cell.
     if (action == FieldAction::Score) {
         table_.Gate().Admit([this] { scoreWindow_.TakeKeyboard(); });
@@ -310,8 +346,7 @@ bool frmMain::FieldKeyPress(const QKeyEvent& key)
     case FieldAction::RightPress: table_.RightPressFocusedCard(); break;
     // Does nothing while "Pass" is disabled.
     case FieldAction::Pass: cmdPass->click(); break;
-    case FieldAction::Score:
-    case FieldAction::None: break;
+    default: break;
     }
     return true;
 }

@@ -109,6 +109,8 @@ private:
     GameTable table_;
     std::unique_ptr<WindowDestroyWatch> destroyWatch_;
     std::unique_ptr<GameAnnouncer> announcer_;
+    // The last key on the field asked for the moves.
+    bool movesAsked_ = false;
     Options options_;
     std::unique_ptr<RecordSaver> record_;
     QPointer<frmStatistics> statistics_;
