@@ -352,4 +352,99 @@ oder 2, um ihn rechts anzulegen</translation>
         <translation>tessarin: QT_SCALE_FACTOR ist &apos;%1&apos;; es muss eine Zahl ab 0.01 sein.</translation>
     </message>
 </context>
+<context>
+    <name>RecordTexts</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Matches played</source>
+        <translation>Gespielte Partien</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Gewonnene Partien</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Games lost</source>
+        <translation>Verlorene Spiele</translation>
+    </message>
+    <message>
+        <source>Blocked games</source>
+        <translation>Blockierte Spiele</translation>
+    </message>
+    <message>
+        <source>Points per game</source>
+        <translation>Punkte pro Spiel</translation>
+    </message>
+    <message>
+        <source>Best run of won games</source>
+        <translation>Längste Serie gewonnener Spiele</translation>
+    </message>
+    <message>
+        <source>Current run of won games</source>
+        <translation>Aktuelle Serie gewonnener Spiele</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clear your statistics at every level? This cannot be undone.</source>
+        <translation>Deine Statistik auf allen Stufen löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Your statistics in %1 could not be read. The file was kept as %2, and new statistics begin.</source>
+        <translation>Deine Statistik in %1 konnte nicht gelesen werden. Die Datei wurde als %2 aufbewahrt, und eine neue Statistik beginnt.</translation>
+    </message>
+    <message>
+        <source>Your statistics cannot be saved in %1 now. The game goes on and keeps them until they can be saved.</source>
+        <translation>Deine Statistik kann jetzt nicht in %1 gespeichert werden. Das Spiel geht weiter und behält sie, bis sie gespeichert werden kann.</translation>
+    </message>
+    <message>
+        <source>Computers&apos; pace</source>
+        <translation>Tempo der Computer</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Show playable cards</source>
+        <translation>Spielbare Steine zeigen</translation>
+    </message>
+</context>
 </TS>

@@ -352,4 +352,99 @@ o escribe 2 para ponerla en el extremo derecho</translation>
         <translation>tessarin: QT_SCALE_FACTOR vale «%1»; debe ser un número de 0.01 o más.</translation>
     </message>
 </context>
+<context>
+    <name>RecordTexts</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Matches played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Partidas ganadas</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Juegos jugados</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Juegos ganados</translation>
+    </message>
+    <message>
+        <source>Games lost</source>
+        <translation>Juegos perdidos</translation>
+    </message>
+    <message>
+        <source>Blocked games</source>
+        <translation>Juegos bloqueados</translation>
+    </message>
+    <message>
+        <source>Points per game</source>
+        <translation>Puntos por juego</translation>
+    </message>
+    <message>
+        <source>Best run of won games</source>
+        <translation>Mejor racha de juegos ganados</translation>
+    </message>
+    <message>
+        <source>Current run of won games</source>
+        <translation>Racha actual de manos ganadas</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Clear your statistics at every level? This cannot be undone.</source>
+        <translation>¿Borrar tus estadísticas en todos los niveles? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Your statistics in %1 could not be read. The file was kept as %2, and new statistics begin.</source>
+        <translation>No se pudieron leer tus estadísticas en %1. El archivo se guardó como %2 y empiezan unas estadísticas nuevas.</translation>
+    </message>
+    <message>
+        <source>Your statistics cannot be saved in %1 now. The game goes on and keeps them until they can be saved.</source>
+        <translation>Ahora no se pueden guardar tus estadísticas en %1. El juego sigue y las conserva hasta que se puedan guardar.</translation>
+    </message>
+    <message>
+        <source>Computers&apos; pace</source>
+        <translation>Ritmo de los ordenadores</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Show playable cards</source>
+        <translation>Mostrar las fichas jugables</translation>
+    </message>
+</context>
 </TS>

@@ -352,4 +352,99 @@ ou tapez 2 pour le poser au bout droit</translation>
         <translation>tessarin: QT_SCALE_FACTOR vaut «&#xa0;%1&#xa0;»&#xa0;; ce doit être un nombre d’au moins 0.01.</translation>
     </message>
 </context>
+<context>
+    <name>RecordTexts</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Matches played</source>
+        <translation>Matchs joués</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Matchs gagnés</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <source>Games lost</source>
+        <translation>Parties perdues</translation>
+    </message>
+    <message>
+        <source>Blocked games</source>
+        <translation>Parties bloquées</translation>
+    </message>
+    <message>
+        <source>Points per game</source>
+        <translation>Points par partie</translation>
+    </message>
+    <message>
+        <source>Best run of won games</source>
+        <translation>Meilleure série de parties gagnées</translation>
+    </message>
+    <message>
+        <source>Current run of won games</source>
+        <translation>Série actuelle de manches gagnées</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Clear your statistics at every level? This cannot be undone.</source>
+        <translation>Effacer vos statistiques à tous les niveaux ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Your statistics in %1 could not be read. The file was kept as %2, and new statistics begin.</source>
+        <translation>Vos statistiques dans %1 n’ont pas pu être lues. Le fichier a été conservé sous %2, et de nouvelles statistiques commencent.</translation>
+    </message>
+    <message>
+        <source>Your statistics cannot be saved in %1 now. The game goes on and keeps them until they can be saved.</source>
+        <translation>Vos statistiques ne peuvent pas être enregistrées dans %1 pour l’instant. Le jeu continue et les garde jusqu’à ce qu’elles puissent l’être.</translation>
+    </message>
+    <message>
+        <source>Computers&apos; pace</source>
+        <translation>Rythme des ordinateurs</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Show playable cards</source>
+        <translation>Montrer les dominos jouables</translation>
+    </message>
+</context>
 </TS>

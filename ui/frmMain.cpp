@@ -9,8 +9,12 @@
 #include "LabelCaption.h"
 #include "pic.h"
 #include "PictureBox.h"
+#include "RecordSaver.h"
+#include "RecordTexts.h"
+#include "frmStatistics.h"
 #include "ScoreTableAccessible.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -134,11 +138,14 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     mnNew = mnGame->addAction(GameTexts::NewCommand());
     mnNew->setShortcut(Qt::Key_F2);
     mnGame->addSeparator();
+    AddOptions(*mnGame);
+    mnGame->addSeparator();
+    mnStatistics = mnGame->addAction(RecordTexts::StatisticsCommand());
     mnExit = mnGame->addAction(GameTexts::ExitCommand());
     mnScore = menuBar()->addAction(GameTexts::ScoreCommand());
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
+    Timer1->setInterval(Options::MoveInterval(options_.ComputersPace()));
     // A coarse timer may tick up to 5% early or late; the computers move once a second.
     Timer1->setTimerType(Qt::PreciseTimer);
 
@@ -148,6 +155,7 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     });
     connect(mnExit, &QAction::triggered, this, &QWidget::close);
     connect(mnScore, &QAction::triggered, this, &frmMain::mnScore_Click);
+    connect(mnStatistics, &QAction::triggered, this, &frmMain::mnStatistics_Click);
     connect(cmdPass, &QPushButton::clicked, this, [this] { table_.cmdPass_Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { table_.Timer1_Timer(); });
 
@@ -164,7 +172,59 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     accessibilityActiveChanged(AccessibleEvents::Channel().active());
     ShowNoticeIfDue(clock);
     table_.Startup();
+    record_ = std::make_unique<RecordSaver>(RecordSaver::DataFolder(), model_, table_.Gate(), prompter_);
+    record_->SetChangeListener([this] {
+        if (statistics_ != nullptr)
+            statistics_->Refresh();
+    });
     PicField->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::AddOptions(QMenu& mnGame)
+{
+    QMenu* mnPace = mnGame.addMenu(RecordTexts::PaceMenu());
+    auto* paces = new QActionGroup(this);
+    const auto addPace = [&](const QString& caption, Options::Pace pace) {
+        QAction* action = mnPace->addAction(caption);
+        action->setCheckable(true);
+        action->setChecked(options_.ComputersPace() == pace);
+        paces->addAction(action);
+        connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
+        return action;
+    };
+    mnSlow = addPace(RecordTexts::Slow(), Options::Pace::Slow);
+    mnNormal = addPace(RecordTexts::Normal(), Options::Pace::Normal);
+    mnFast = addPace(RecordTexts::Fast(), Options::Pace::Fast);
+
+    mnShowPlayable = mnGame.addAction(RecordTexts::ShowPlayableCards());
+    mnShowPlayable->setCheckable(true);
+    mnShowPlayable->setChecked(options_.ShowPlayableCards());
+    connect(mnShowPlayable, &QAction::toggled, this, [this](bool show) {
+        options_.SetShowPlayableCards(show);
+        PicField->SetPlayableMarks(PlayableOutlines());
+    });
+}
+
+void frmMain::SetPace(Options::Pace pace)
+{
+    options_.SetComputersPace(pace);
+    Timer1->setInterval(Options::MoveInterval(pace));
+}
+
+QList<QRect> frmMain::PlayableOutlines() const
+{
+    QList<QRect> outlines;
+    const GameState& state = table_.State();
+    if (!options_.ShowPlayableCards() || !table_.Dealt() || !state.GameOn || state.Turn != Player::Human)
+        return outlines;
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        const HandSlot& card = state.Hand(Player::Human, slot);
+        if (!card.InHand || model_.FitOf(card) == Fit::NoTail)
+            continue;
+        if (const std::optional<CardOnField> shown = table_.OnField(card))
+            outlines << PictureBox::OutlinePixels(shown->X1, shown->Y1, shown->X2, shown->Y2);
+    }
+    return outlines;
 }
 
 frmMain::~frmMain()
@@ -225,6 +285,7 @@ std::string frmMain::AskTail()
 void frmMain::TableChanged()
 {
     PicField->SetFocusRing(FocusedCardOutline());
+    PicField->SetPlayableMarks(PlayableOutlines());
     FieldAccessible::Announce(PicField);
 }
 
@@ -323,6 +384,15 @@ void frmMain::mnScore_Click()
         ShowScore();
         if (announcer_ != nullptr)
             announcer_->ScoreAsked();
+    });
+}
+
+void frmMain::mnStatistics_Click()
+{
+    table_.Gate().Admit([this] {
+        if (statistics_ == nullptr)
+            statistics_ = new frmStatistics(*record_, table_.Gate(), this);
+        statistics_->ShowStatistics();
     });
 }
 
