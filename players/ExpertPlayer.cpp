@@ -3,6 +3,7 @@
 #include "ExpertPlayer.h"
 
 #include "DealSampler.h"
+#include "EndSearch.h"
 #include "GoodPlayer.h"
 #include "MoveChoices.h"
 #include "Playout.h"
@@ -13,16 +14,13 @@
 namespace tessarin {
 namespace {
 
-// Playouts a move, spread over the moves; enough deals for each move in any case.
-constexpr int PlayoutBudget = 3000;
+// Playouts a choice, shared out among the moves the hand allows; enough deals for each move in
+// any case. The arena holds the think time to it.
+constexpr int PlayoutBudget = 12000;
 constexpr int LeastDeals = 24;
-// What a win is worth over the points it saves.
-constexpr int WinBonus = 10;
-
-int Outcome(const SimTable& table, int seat)
-{
-    return (table.Winner() == seat ? WinBonus : 0) - table.Points(seat);
-}
+// With this many cards left in all hands each drawn deal is searched to its end.
+constexpr int EndCards = 10;
+constexpr int EndDeals = 400;
 
 }  // namespace
 
@@ -37,8 +35,12 @@ std::optional<Move> ExpertPlayer::ChooseMove(const SeatView& view, Dice& dice)
     std::array<PlayStyle, PlayerCount> styles{};
     styles.fill(PlayStyle::Random);
     styles.at(static_cast<std::size_t>(seat)) = PlayStyle::Greedy;
-    const int deals = std::max(LeastDeals, PlayoutBudget / static_cast<int>(moves.size()));
-    std::vector<long> totals(moves.size());
+    int cardsLeft = 0;
+    for (const Player player : Players)
+        cardsLeft += known.CardsLeft(player);
+    const int deals =
+        cardsLeft <= EndCards ? EndDeals : std::max(LeastDeals, PlayoutBudget / static_cast<int>(moves.size()));
+    std::vector<double> totals(moves.size());
     for (int d = 0; d < deals; ++d) {
         const auto deal = DrawDeal(known, rng);
         if (!deal)
@@ -46,8 +48,12 @@ std::optional<Move> ExpertPlayer::ChooseMove(const SeatView& view, Dice& dice)
         for (std::size_t m = 0; m < moves.size(); ++m) {
             SimTable table(*deal, known.LeftTail(), known.RightTail(), seat, known.PassesInARow());
             table.Lay(SetIndexOf(moves.at(m).card), moves.at(m).end);
+            if (cardsLeft <= EndCards) {
+                totals.at(m) += SearchToEnd(table, seat);
+                continue;
+            }
             PlayOut(table, rng, styles);
-            totals.at(m) += Outcome(table, seat);
+            totals.at(m) -= table.Points(seat);
         }
     }
     return moves.at(static_cast<std::size_t>(std::max_element(totals.begin(), totals.end()) - totals.begin()));

@@ -5,33 +5,48 @@
 #include "MoveChoices.h"
 #include "SimTable.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tessarin {
 namespace {
 
+// Weights tuned in the arena against the built-in rule.
+constexpr int PipWeight = 1;
+constexpr int DoubleBonus = 8;
+// Left alone at the end, the 0-0 counts 25.
+constexpr int BlankDoubleBonus = 16;
+constexpr int FollowWeight = 4;
+constexpr int OpenForOthersWeight = 1;
+constexpr int OnlyMineBonus = 6;
+constexpr int BlockedPipWeight = 3;
+constexpr int NextLacksBonus = 6;
+constexpr int OtherLacksBonus = 3;
+
 int Score(const SeatKnowledge& known, Move move)
 {
     const Player seat = known.Seat();
     const SimTable table({known.Mine(), 0, 0, 0}, known.LeftTail(), known.RightTail(), 0, 0);
-    const int card = SetIndexOf(move.card);
-    const auto [left, right] = table.TailsAfter(card, move.end);
+    const auto [left, right] = table.TailsAfter(SetIndexOf(move.card), move.end);
     const CardSet rest = known.Mine() & ~SetOf(move.card);
     if (rest == 0)
         return 1000;
     const CardSet open = WithValue.at(left) | WithValue.at(right);
-    int score = 2 * (move.card.Left + move.card.Right);
+    int score = PipWeight * (move.card.Left + move.card.Right);
     if (move.card.Left == move.card.Right)
-        score += move.card.Left == 0 ? 16 : 8;
-    // Cards to follow with.
-    score += 4 * std::min(std::popcount(rest & open), 2);
+        score += move.card.Left == 0 ? BlankDoubleBonus : DoubleBonus;
+    score += FollowWeight * std::min(std::popcount(rest & open), 2);
+    score -= OpenForOthersWeight * std::popcount(known.Unseen() & open);
+    // Nobody can lay a card any more: the game is blocked with these pips in hand.
+    if (((known.Unseen() | rest) & open) == 0)
+        return score - BlockedPipWeight * Points(rest);
     // Nobody else can answer a tail whose value only this hand still holds.
-    if ((known.Unseen() & open) == 0)
-        score += 6;
+    if ((known.Unseen() & open) == 0 && (rest & open) != 0)
+        score += OnlyMineBonus;
+    const unsigned tails = 1U << left | 1U << right;
     for (Player other = NextPlayer(seat); other != seat; other = NextPlayer(other)) {
-        const unsigned tails = 1U << left | 1U << right;
         if ((known.Lacks(other) & tails) == tails)
-            score += other == NextPlayer(seat) ? 6 : 3;
+            score += other == NextPlayer(seat) ? NextLacksBonus : OtherLacksBonus;
     }
     return score;
 }

@@ -3,6 +3,7 @@
 #include "Playout.h"
 
 #include <bit>
+#include <limits>
 
 namespace tessarin {
 namespace {
@@ -12,10 +13,17 @@ int GreedyScore(const SimTable& table, int card, End end)
     const Card c = CardAt[static_cast<std::size_t>(card)];
     const auto [left, right] = table.TailsAfter(card, end);
     const CardSet rest = table.Hand(table.Turn()) & ~(CardSet{1} << card);
+    CardSet others = 0;
+    for (int player = 0; player < PlayerCount; ++player)
+        others |= player == table.Turn() ? 0 : table.Hand(player);
+    const CardSet open = Fitting(left, right);
     int score = 2 * (c.Left + c.Right);
     if (c.Left == c.Right)
         score += c.Left == 0 ? 16 : 8;
-    if ((rest & Fitting(left, right)) != 0)
+    // A block leaves the pips held.
+    if (((rest | others) & open) == 0)
+        return score - 3 * Pips(rest);
+    if ((rest & open) != 0)
         score += 6;
     return score;
 }
@@ -24,7 +32,7 @@ void PlayGreedy(SimTable& table, CardSet playable)
 {
     int bestCard = -1;
     End bestEnd = End::Left;
-    int bestScore = -1;
+    int bestScore = std::numeric_limits<int>::min();
     for (; playable != 0; playable &= playable - 1) {
         const int card = std::countr_zero(playable);
         const End first = table.EndFor(card);
