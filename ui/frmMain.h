@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ComputerLevelSetting.h"
+#include "ComputerSeats.h"
 #include "FieldAccessible.h"
 #include "GameAnnouncer.h"
 #include "GameTable.h"
@@ -13,6 +15,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -55,6 +58,8 @@ public:
     QTimer* Timer1;
     QAction* mnNew;
     QAction* mnExit;
+    // Standard, Good, Expert.
+    std::array<QAction*, ComputerLevels.size()> mnLevels{};
     QAction* mnScore;
 
 protected:
@@ -88,6 +93,8 @@ private:
     QtPrompter prompter_;
     GameModel model_;
     GameTable table_;
+    ComputerLevelSetting levelSetting_;
+    ComputerSeats computers_;
     std::unique_ptr<WindowDestroyWatch> destroyWatch_;
     std::unique_ptr<GameAnnouncer> announcer_;
 };

@@ -4,6 +4,7 @@
 // The Good and Expert players on positions of two whole games written out turn by turn, the
 // moves worked out from the rules; and the proof that a player decides from its seat's view.
 #include "ComputerLevel.h"
+#include "ComputerSeats.h"
 #include "ModelFixture.h"
 #include "ScriptedPlayer.h"
 
@@ -177,6 +178,24 @@ TEST_P(FairnessTest, TwoDealsAlikeInWhatTheSeatSawGiveItTheSameMoves)
 
 INSTANTIATE_TEST_SUITE_P(Levels, FairnessTest, ::testing::Values(ComputerLevel::Good, ComputerLevel::Expert),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
+
+// Only the Expert rolls the table's dice for a card that follows: a level chosen during a game
+// plays from the next deal on.
+TEST_F(ModelTest, ALevelChosenDuringAGamePlaysFromTheNextDeal)
+{
+    ComputerSeats seats(model, ComputerLevel::Standard);
+    const auto rollsOfComputer1 = [this] {
+        Start(Now().Tails(1, 2).Turn(Player::Computer1));  // 1-1, 1-2 and 2-2 fit
+        const long long before = random.randomizeCalls;
+        model.MoveOnTurn();
+        return random.randomizeCalls - before;
+    };
+    StartWith(StandardHands);
+    seats.Choose(ComputerLevel::Expert);
+    EXPECT_EQ(rollsOfComputer1(), 0);
+    StartWith(StandardHands);
+    EXPECT_EQ(rollsOfComputer1(), 2);
+}
 
 }  // namespace
 }  // namespace tessarin::testing
