@@ -5,7 +5,6 @@
 #include "MoveChoices.h"
 #include "SimTable.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace tessarin {
@@ -16,7 +15,7 @@ constexpr int PipWeight = 1;
 constexpr int DoubleBonus = 8;
 // Left alone at the end, the 0-0 counts 25.
 constexpr int BlankDoubleBonus = 16;
-constexpr int FollowWeight = 4;
+constexpr int FollowBonus = 8;
 constexpr int OpenForOthersWeight = 1;
 constexpr int OnlyMineBonus = 6;
 constexpr int BlockedPipWeight = 3;
@@ -35,7 +34,9 @@ int Score(const SeatKnowledge& known, Move move)
     int score = PipWeight * (move.card.Left + move.card.Right);
     if (move.card.Left == move.card.Right)
         score += move.card.Left == 0 ? BlankDoubleBonus : DoubleBonus;
-    score += FollowWeight * std::min(std::popcount(rest & open), 2);
+    // A card to follow with.
+    if ((rest & open) != 0)
+        score += FollowBonus;
     score -= OpenForOthersWeight * std::popcount(known.Unseen() & open);
     // Nobody can lay a card any more: the game is blocked with these pips in hand.
     if (((known.Unseen() | rest) & open) == 0)

@@ -49,11 +49,12 @@ TEST_F(MainWindowTest, LaysOutTheWindowAsDesigned)
     EXPECT_EQ(titles[1]->text(), "Score");
     EXPECT_EQ(titles[1]->menu(), nullptr);
     const auto items = titles[0]->menu()->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), "New");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), "Exit");
+    EXPECT_EQ(items[2]->text(), "Computer players");
+    EXPECT_EQ(items[3]->text(), "Exit");
 }
 
 TEST_F(MainWindowTest, TheFirstDealIsDrawnBeforeTheWindowIsShown)
