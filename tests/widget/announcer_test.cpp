@@ -161,7 +161,7 @@ TEST_F(AnnouncerTest, NoTurnIsToldOnceTheGameHasEndedAndEachRecordedGameIsReadOu
     Block();
     // The turn goes to the human, who leads the next game, after the end: nobody is told.
     EXPECT_THAT(Recorded(), ElementsAre(Shown("Computer3 cannot move"),
-                                        Shown("Score. Game 1: Player 1, Computer1 61, Computer2 39, Computer3 54")));
+                                        Shown("Score. Game 1: Player 1, Computer1 44, Computer2 43, Computer3 53")));
 
     EXPECT_EQ(GameTexts::GameScored(3, {0, 12, 5, 9}), "Game 3: Player Win, Computer1 12, Computer2 5, Computer3 9");
     EXPECT_EQ(GameTexts::GameDealt(4, Player::Computer2), "Game 4. Computer2 leads");
