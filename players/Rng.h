@@ -12,9 +12,10 @@ namespace tessarin {
 // depends on nothing but what the seat has seen and the dice.
 class Rng {
 public:
-    explicit Rng(Dice& dice)
-        : state_(static_cast<std::uint64_t>(dice.Roll(1 << 30)) << 30 ^ static_cast<std::uint64_t>(dice.Roll(1 << 30)))
+    // Two rolls, one after the other: 60 bits.
+    explicit Rng(Dice& dice) : state_(static_cast<std::uint64_t>(dice.Roll(1 << 30)) << 30)
     {
+        state_ |= static_cast<std::uint64_t>(dice.Roll(1 << 30) - 1);
     }
 
     std::uint64_t Next()
