@@ -6,6 +6,7 @@
 #include "ComputerLevelSetting.h"
 #include "MainWindowFixture.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QDir>
 #include <QFile>
@@ -97,7 +98,18 @@ TEST(ComputerPlayersMenuTest, TheChoiceIsCheckedAloneAndKept)
     EXPECT_EQ(names, (QStringList{"Standard", "Good", "Expert"}));
     EXPECT_TRUE(computers->actions().at(0)->isChecked());
 
+    // A screen reader hears each item with its state.
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(computers);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->childCount(), 3);
+    for (int item = 0; item < 3; ++item) {
+        EXPECT_EQ(menu->child(item)->role(), QAccessible::MenuItem) << item;
+        EXPECT_TRUE(menu->child(item)->state().checkable) << item;
+        EXPECT_EQ(menu->child(item)->state().checked, item == 0) << item;
+    }
+
     computers->actions().at(2)->trigger();
+    EXPECT_TRUE(menu->child(2)->state().checked);
     EXPECT_TRUE(computers->actions().at(2)->isChecked());
     EXPECT_FALSE(computers->actions().at(0)->isChecked());
     EXPECT_EQ(ComputerLevelSetting().Load(), ComputerLevel::Expert);
