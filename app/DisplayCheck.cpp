@@ -3,6 +3,9 @@
 
 #include "DisplayCheck.h"
 
+#include "EarlyCatalogues.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 
@@ -38,9 +41,11 @@ std::optional<QString> MissingDisplay(const QStringList& arguments, const Displa
     if (!settings.display.isEmpty() || !settings.platform.isEmpty() || NamesPlatform(arguments))
         return std::nullopt;
     if (settings.waylandDisplay.isEmpty())
-        return QStringLiteral("tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+        return QCoreApplication::translate(
+            "Startup", "tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
     if (!settings.waylandPlugin)
-        return QStringLiteral("tessarin: cannot open the Wayland display: Qt's Wayland platform (qt6-wayland) is not installed.");
+        return QCoreApplication::translate(
+            "Startup", "tessarin: cannot open the Wayland display: Qt's Wayland platform (qt6-wayland) is not installed.");
     return std::nullopt;
 }
 
@@ -49,11 +54,13 @@ std::optional<int> RefuseWithoutDisplay(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const auto missing =
-        MissingDisplay(arguments, {qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                   qEnvironmentVariable("QT_QPA_PLATFORM"), WaylandPluginInstalled()});
-    if (!missing)
+    const DisplaySettings settings{qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                   qEnvironmentVariable("QT_QPA_PLATFORM"), WaylandPluginInstalled()};
+    if (!MissingDisplay(arguments, settings))
         return std::nullopt;
+    // Told again in the desktop's language.
+    const EarlyCatalogues catalogues;
+    const auto missing = MissingDisplay(arguments, settings);
     std::fputs((*missing + u'\n').toLocal8Bit().constData(), stderr);
     return 1;
 }

@@ -4,10 +4,10 @@
 
 #include "GameTexts.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -43,8 +43,9 @@ bool Readable(const QString& path)
 
 QString ComputerLevelSetting::DefaultFile()
 {
-    const QString name = QCoreApplication::applicationName();
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, name, name).fileName();
+    // The options' file, which the other options of the game share.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tessarin/options.conf");
 }
 
 ComputerLevel ComputerLevelSetting::Load() const

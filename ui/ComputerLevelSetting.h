@@ -8,13 +8,13 @@
 
 namespace tessarin {
 
-// The computers' level kept for the next start, under "computers/level" in the program's settings
+// The computers' level kept for the next start, under "computers/level" in the game's options
 // file in the desktop's configuration place. A missing, unreadable or corrupt file or a name it
 // does not know reads as Standard; a file it cannot write is said once on standard error, and
 // the game goes on.
 class ComputerLevelSetting {
 public:
-    // The file of the program's settings.
+    // The game's options file.
     static QString DefaultFile();
 
     explicit ComputerLevelSetting(QString file = DefaultFile()) : file_(std::move(file)) {}

@@ -34,6 +34,7 @@ public:
 
 private:
     QTemporaryDir runtime_;
+    QTemporaryDir home_;
     QProcess process_;
 };
 
