@@ -358,21 +358,6 @@ oder 2, um ihn rechts anzulegen</translation>
     </message>
 </context>
 <context>
-    <name>Startup</name>
-    <message>
-        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>tessarin: keine Anzeige, auf der das Spiel sich öffnen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
-    </message>
-    <message>
-        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
-        <translation>tessarin: die Wayland-Anzeige lässt sich nicht öffnen: die Wayland-Plattform von Qt (qt6-wayland) ist nicht installiert.</translation>
-    </message>
-    <message>
-        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
-        <translation>tessarin: QT_SCALE_FACTOR ist &apos;%1&apos;; es muss eine Zahl ab 0.01 sein.</translation>
-    </message>
-</context>
-<context>
     <name>RecordTexts</name>
     <message>
         <source>Statistics</source>
@@ -465,6 +450,21 @@ oder 2, um ihn rechts anzulegen</translation>
     <message>
         <source>Show playable cards</source>
         <translation>Spielbare Steine zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>tessarin: keine Anzeige, auf der das Spiel sich öffnen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
+        <translation>tessarin: die Wayland-Anzeige lässt sich nicht öffnen: die Wayland-Plattform von Qt (qt6-wayland) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
+        <translation>tessarin: QT_SCALE_FACTOR ist &apos;%1&apos;; es muss eine Zahl ab 0.01 sein.</translation>
     </message>
 </context>
 </TS>

@@ -358,21 +358,6 @@ o escribe 2 para ponerla en el extremo derecho</translation>
     </message>
 </context>
 <context>
-    <name>Startup</name>
-    <message>
-        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>tessarin: no hay pantalla donde abrir el juego: no está definida ni DISPLAY ni WAYLAND_DISPLAY.</translation>
-    </message>
-    <message>
-        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
-        <translation>tessarin: no se puede abrir la pantalla Wayland: la plataforma Wayland de Qt (qt6-wayland) no está instalada.</translation>
-    </message>
-    <message>
-        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
-        <translation>tessarin: QT_SCALE_FACTOR vale «%1»; debe ser un número de 0.01 o más.</translation>
-    </message>
-</context>
-<context>
     <name>RecordTexts</name>
     <message>
         <source>Statistics</source>
@@ -465,6 +450,21 @@ o escribe 2 para ponerla en el extremo derecho</translation>
     <message>
         <source>Show playable cards</source>
         <translation>Mostrar las fichas jugables</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>tessarin: no hay pantalla donde abrir el juego: no está definida ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
+        <translation>tessarin: no se puede abrir la pantalla Wayland: la plataforma Wayland de Qt (qt6-wayland) no está instalada.</translation>
+    </message>
+    <message>
+        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
+        <translation>tessarin: QT_SCALE_FACTOR vale «%1»; debe ser un número de 0.01 o más.</translation>
     </message>
 </context>
 </TS>

@@ -358,21 +358,6 @@ ou tapez 2 pour le poser au bout droit</translation>
     </message>
 </context>
 <context>
-    <name>Startup</name>
-    <message>
-        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>tessarin: aucun écran où ouvrir le jeu&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
-    </message>
-    <message>
-        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
-        <translation>tessarin: impossible d’ouvrir l’écran Wayland&#xa0;: la plateforme Wayland de Qt (qt6-wayland) n’est pas installée.</translation>
-    </message>
-    <message>
-        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
-        <translation>tessarin: QT_SCALE_FACTOR vaut «&#xa0;%1&#xa0;»&#xa0;; ce doit être un nombre d’au moins 0.01.</translation>
-    </message>
-</context>
-<context>
     <name>RecordTexts</name>
     <message>
         <source>Statistics</source>
@@ -465,6 +450,21 @@ ou tapez 2 pour le poser au bout droit</translation>
     <message>
         <source>Show playable cards</source>
         <translation>Montrer les dominos jouables</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>tessarin: aucun écran où ouvrir le jeu&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
+        <translation>tessarin: impossible d’ouvrir l’écran Wayland&#xa0;: la plateforme Wayland de Qt (qt6-wayland) n’est pas installée.</translation>
+    </message>
+    <message>
+        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
+        <translation>tessarin: QT_SCALE_FACTOR vaut «&#xa0;%1&#xa0;»&#xa0;; ce doit être un nombre d’au moins 0.01.</translation>
     </message>
 </context>
 </TS>
