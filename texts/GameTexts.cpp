@@ -46,6 +46,26 @@ QString GameTexts::ExitCommand()
     return tr("Exit");
 }
 
+QString GameTexts::ComputerPlayersMenu()
+{
+    return tr("Computer players");
+}
+
+QString GameTexts::LevelCommand(ComputerLevel level)
+{
+    switch (level) {
+    case ComputerLevel::Good: return tr("Good");
+    case ComputerLevel::Expert: return tr("Expert");
+    case ComputerLevel::Standard: break;
+    }
+    return tr("Standard");
+}
+
+QString GameTexts::SettingNotWritten(const QString& file)
+{
+    return tr("Could not keep the computer players' level in %1").arg(file);
+}
+
 QString GameTexts::ScoreCommand()
 {
     return tr("Score", "menu");

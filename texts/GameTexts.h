@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Card.h"
+#include "ComputerLevel.h"
 #include "GameView.h"
 #include "Module1.h"
 #include "Player.h"
@@ -33,6 +34,9 @@ public:
     static QString GameMenu();
     static QString NewCommand();
     static QString ExitCommand();
+    static QString ComputerPlayersMenu();
+    static QString LevelCommand(ComputerLevel level);
+    static QString SettingNotWritten(const QString& file);
     static QString ScoreCommand();
     static QString Status(Player turn);
     static QString LeftTail(std::uint8_t value);

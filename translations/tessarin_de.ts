@@ -59,6 +59,26 @@
         <translation>Beenden</translation>
     </message>
     <message>
+        <source>Computer players</source>
+        <translation>Computerspieler</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Could not keep the computer players&apos; level in %1</source>
+        <translation>Die Stufe der Computerspieler konnte nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
         <source>Score</source>
         <comment>menu</comment>
         <translation>Spielstand</translation>

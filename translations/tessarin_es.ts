@@ -59,6 +59,26 @@
         <translation>Salir</translation>
     </message>
     <message>
+        <source>Computer players</source>
+        <translation>Jugadores del ordenador</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Could not keep the computer players&apos; level in %1</source>
+        <translation>No se pudo guardar el nivel de los jugadores del ordenador en %1</translation>
+    </message>
+    <message>
         <source>Score</source>
         <comment>menu</comment>
         <translation>Puntuación</translation>

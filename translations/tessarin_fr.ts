@@ -59,6 +59,26 @@
         <translation>Quitter</translation>
     </message>
     <message>
+        <source>Computer players</source>
+        <translation>Joueurs ordinateur</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Could not keep the computer players&apos; level in %1</source>
+        <translation>Impossible d’enregistrer le niveau des joueurs ordinateur dans %1</translation>
+    </message>
+    <message>
         <source>Score</source>
         <comment>menu</comment>
         <translation>Scores</translation>

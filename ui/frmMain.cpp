@@ -110,7 +110,8 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
       scoreWindow_(module, GameTexts::ScoreTable()),
       prompter_(this),
       model_(module, random),
-      table_(*this, *PicField, model_, prompter_)
+      table_(*this, *PicField, model_, prompter_),
+      computers_(model_, levelSetting_.Load())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(GameTexts::Title());
@@ -142,6 +143,21 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     mnGame->addSeparator();
     mnStatistics = mnGame->addAction(RecordTexts::StatisticsCommand());
     mnExit = mnGame->addAction(GameTexts::ExitCommand());
+    QMenu* mnComputers = new QMenu(GameTexts::ComputerPlayersMenu(), mnGame);
+    mnGame->insertMenu(mnExit, mnComputers);
+    // Exclusive checkable items: a screen reader hears them as radio items with their state.
+    auto* levels = new QActionGroup(mnComputers);
+    for (const ComputerLevel level : ComputerLevels) {
+        QAction* item = mnComputers->addAction(GameTexts::LevelCommand(level));
+        item->setCheckable(true);
+        item->setChecked(level == computers_.Chosen());
+        levels->addAction(item);
+        mnLevels.at(static_cast<std::size_t>(level)) = item;
+        connect(item, &QAction::triggered, this, [this, level] {
+            computers_.Choose(level);
+            levelSetting_.Save(level);
+        });
+    }
     mnScore = menuBar()->addAction(GameTexts::ScoreCommand());
 
     Timer1 = new QTimer(this);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ComputerLevelSetting.h"
+#include "ComputerSeats.h"
 #include "FieldAccessible.h"
 #include "GameAnnouncer.h"
 #include "GameTable.h"
@@ -16,6 +18,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -59,6 +62,8 @@ public:
     QTimer* Timer1;
     QAction* mnNew;
     QAction* mnExit;
+    // Standard, Good, Expert.
+    std::array<QAction*, ComputerLevels.size()> mnLevels{};
     QAction* mnScore;
     QAction* mnSlow;
     QAction* mnNormal;
@@ -107,6 +112,8 @@ private:
     QtPrompter prompter_;
     GameModel model_;
     GameTable table_;
+    ComputerLevelSetting levelSetting_;
+    ComputerSeats computers_;
     std::unique_ptr<WindowDestroyWatch> destroyWatch_;
     std::unique_ptr<GameAnnouncer> announcer_;
     // The last key on the field asked for the moves.

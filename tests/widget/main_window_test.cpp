@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, LaysOutTheWindowAsDesigned)
     EXPECT_EQ(titles[1]->text(), "Score");
     EXPECT_EQ(titles[1]->menu(), nullptr);
     const auto items = titles[0]->menu()->actions();
-    ASSERT_EQ(items.size(), 7);
+    ASSERT_EQ(items.size(), 8);
     EXPECT_EQ(items[0]->text(), "New");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_TRUE(items[1]->isSeparator());
@@ -65,7 +65,8 @@ TEST_F(MainWindowTest, LaysOutTheWindowAsDesigned)
     EXPECT_FALSE(items[3]->isChecked());
     EXPECT_TRUE(items[4]->isSeparator());
     EXPECT_EQ(items[5]->text(), "Statistics");
-    EXPECT_EQ(items[6]->text(), "Exit");
+    EXPECT_EQ(items[6]->text(), "Computer players");
+    EXPECT_EQ(items[7]->text(), "Exit");
 }
 
 TEST_F(MainWindowTest, TheFirstDealIsDrawnBeforeTheWindowIsShown)

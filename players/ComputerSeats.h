@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Tessarin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ComputerLevel.h"
+#include "GameEvents.h"
+
+#include <array>
+#include <memory>
+
+namespace tessarin {
+
+class GameModel;
+
+// The three computers' seats, all at one level. A level chosen during a game is seated at the
+// next deal, so that a game is played at one level from its first move to its last.
+class ComputerSeats final : private GameListener {
+public:
+    ComputerSeats(GameModel& model, ComputerLevel level);
+    ~ComputerSeats() override;
+    ComputerSeats(const ComputerSeats&) = delete;
+    ComputerSeats& operator=(const ComputerSeats&) = delete;
+
+    void Choose(ComputerLevel level) { chosen_ = level; }
+    ComputerLevel Chosen() const { return chosen_; }
+
+private:
+    void Heard(const GameEvent& event) override;
+    void Seat();
+
+    GameModel& model_;
+    ComputerLevel chosen_;
+    std::array<std::unique_ptr<TablePlayer>, 3> players_;
+};
+
+}  // namespace tessarin
