@@ -4,6 +4,8 @@
 
 #include "GameModel.h"
 
+#include <utility>
+
 namespace tessarin {
 
 ComputerSeats::ComputerSeats(GameModel& model, ComputerLevel level) : model_(model), chosen_(level)
@@ -25,6 +27,12 @@ void ComputerSeats::Heard(const GameEvent& event)
         Seat();
 }
 
+void ComputerSeats::OnSeated(std::function<void(ComputerLevel)> seated)
+{
+    seated_ = std::move(seated);
+    seated_(seatedLevel_);
+}
+
 void ComputerSeats::Seat()
 {
     for (const Player computer : Computers) {
@@ -32,6 +40,9 @@ void ComputerSeats::Seat()
         player = MakePlayer(chosen_);
         model_.SeatPlayer(computer, player.get());
     }
+    seatedLevel_ = chosen_;
+    if (seated_)
+        seated_(seatedLevel_);
 }
 
 }  // namespace tessarin

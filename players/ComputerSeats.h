@@ -6,6 +6,7 @@
 #include "GameEvents.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace tessarin {
@@ -23,6 +24,9 @@ public:
 
     void Choose(ComputerLevel level) { chosen_ = level; }
     ComputerLevel Chosen() const { return chosen_; }
+    // Told the level each time the seats are filled, now and at every deal, so that whoever
+    // keeps a game's level hears it before the game is scored.
+    void OnSeated(std::function<void(ComputerLevel)> seated);
 
 private:
     void Heard(const GameEvent& event) override;
@@ -30,7 +34,9 @@ private:
 
     GameModel& model_;
     ComputerLevel chosen_;
+    ComputerLevel seatedLevel_ = ComputerLevel::Standard;
     std::array<std::unique_ptr<TablePlayer>, 3> players_;
+    std::function<void(ComputerLevel)> seated_;
 };
 
 }  // namespace tessarin

@@ -26,7 +26,7 @@ public:
 
     void Heard(const GameEvent& event) override;
 
-    // Until levels can be chosen, every game is played at the built-in one.
+    // Until told otherwise, a game counts at the built-in level.
     static constexpr const char* StandardLevel = "standard";
 
 private:

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace tessarin {
 namespace {
@@ -193,6 +194,7 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
         if (statistics_ != nullptr)
             statistics_->Refresh();
     });
+    computers_.OnSeated([this](ComputerLevel level) { record_->SetLevel(std::string(NameOf(level))); });
     PicField->setFocus(Qt::OtherFocusReason);
 }
 

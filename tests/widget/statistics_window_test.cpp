@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ComputerLevelSetting.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "RecordFile.h"
@@ -156,6 +157,31 @@ TEST_F(StatisticsWindowTest, AGameScoredIsCountedAndWrittenAfterItsHandler)
         EXPECT_EQ(gamesOnDisk(), 21u);
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return gamesOnDisk() == 22; }));
+}
+
+// A game counts at the level it was played at: a level chosen during a game from the next deal on.
+TEST_F(StatisticsWindowTest, AGameCountsAtTheLevelItWasDealtAt)
+{
+    ModalAnswerer answerer;
+    answerer.Arm();
+    window->Timer1->stop();
+    const auto playOut = [&] {
+        for (int tick = 0; tick < 400 && state().GameOn; ++tick) {
+            Tick();
+            if (state().Turn == Player::Human)
+                window->cmdPass->click();
+        }
+        ASSERT_FALSE(state().GameOn);
+    };
+    window->mnLevels.at(static_cast<std::size_t>(ComputerLevel::Expert))->trigger();
+    playOut();
+    EXPECT_EQ(window->Record().Shown().Levels.at("standard").Games, 21u);
+    window->mnNew->trigger();
+    window->Timer1->stop();
+    playOut();
+    EXPECT_EQ(window->Record().Shown().Levels.at("expert").Games, 1u);
+    EXPECT_EQ(window->Record().Shown().Total.Games, 23u);
+    ComputerLevelSetting().Save(ComputerLevel::Standard);
 }
 
 }  // namespace
