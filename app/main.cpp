@@ -11,6 +11,7 @@
 #include "ClockRandom.h"
 #include "SystemClock.h"
 #include "Module1.h"
+#include "WindowDestroyWatch.h"
 
 #include <QApplication>
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
     tessarin::DeferredAppIcon icon;
     tessarin::AppLifetime lifetime;
+    const tessarin::WindowDestroyWatch destroyWatch;
 
     auto* window = new tessarin::frmMain(module, clock, random);
     window->show();

@@ -9,7 +9,6 @@
 #include "GameView.h"
 #include "QtPrompter.h"
 #include "ScoreWindowHolder.h"
-#include "WindowDestroyWatch.h"
 
 #include <QMainWindow>
 
@@ -79,16 +78,11 @@ private:
     bool FieldKeyPress(const QKeyEvent& key);
     // The pixels of the focused card's outline; empty without one.
     QRect FocusedCardOutline() const;
-    // The native window was destroyed by another program: its boxes are cancelled, and the window
-    // closes as its close button would once their handlers have returned.
-    void WindowLost();
-    void CloseOnceNoBoxIsOpen();
 
     ScoreWindowHolder scoreWindow_;
     QtPrompter prompter_;
     GameModel model_;
     GameTable table_;
-    std::unique_ptr<WindowDestroyWatch> destroyWatch_;
     std::unique_ptr<GameAnnouncer> announcer_;
 };
 
