@@ -76,11 +76,11 @@ QString GameProcess::Output() const
     return QString::fromLocal8Bit(file.readAll());
 }
 
-QString GameProcess::DayShift()
+QString GameProcess::DayShift(bool noticeDay)
 {
     const QDateTime now = QDateTime::currentDateTime();
     QDate day = now.date();
-    while (day.day() % 5 == 0)
+    while ((day.day() % 5 == 0) != noticeDay)
         day = day.addDays(1);
     return QString::asprintf("%+lld", now.secsTo(QDateTime(day, QTime(12, 0))));
 }
