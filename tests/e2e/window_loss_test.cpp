@@ -8,7 +8,7 @@
 namespace tessarin::testing {
 namespace {
 
-enum class Which { Notice, Score, Box, Main, MainBesideScore, GameMenu };
+enum class Which { Notice, Score, Box, Main, MainBesideScore, MainUnderEndBox, GameMenu };
 enum class How { Destroy, Kill, Delete };
 // What must follow: the program goes on (the main window with a deal; a box asked for again
 // shows), the window opens again, the program ends (with 0, or as a killed client does), the
@@ -37,6 +37,7 @@ const LossCase LossCases[] = {
     {"main window destroyed", Which::Main, How::Destroy, Then::EndsWithZero},
     {"main window asked to close", Which::Main, How::Delete, Then::EndsWithZero},
     {"main window destroyed beside the score window", Which::MainBesideScore, How::Destroy, Then::EndsWithZero},
+    {"main window destroyed under the end box", Which::MainUnderEndBox, How::Destroy, Then::EndsWithZero},
     {"main window's client killed", Which::Main, How::Kill, Then::Ends},
     {"Game menu destroyed", Which::GameMenu, How::Destroy, Then::InputWorks},
 };
@@ -87,6 +88,15 @@ protected:
             WaitFor([&] { return Boxes().size() == 1; });
             return Boxes().size() == 1 ? Boxes().front().id : 0;
         case Which::Main: Start(); return mainWindow.id;
+        case Which::MainUnderEndBox:
+            Start();
+            // Passing brings up no box before the one that ends the game.
+            WaitFor([&] {
+                if (Boxes().empty() && Shot().PassEnabled())
+                    Pass();
+                return !Boxes().empty();
+            });
+            return Boxes().empty() ? 0 : mainWindow.id;
         case Which::GameMenu: {
             Start();
             const std::optional<TopWindow> menu = OpenGameMenu();
@@ -132,7 +142,15 @@ TEST_P(WindowLoss, TheProgramGoesOnAsIfTheWindowWereClosed)
             ASSERT_TRUE(ScoreShown());
             desktop->Close(desktop->Find(QStringLiteral("Score"))->id);
         }
-        ASSERT_TRUE(game->WaitForExit(StuckAfter)) << "the program runs on without its window";
+        {
+            // No window opens once the main window is gone, not even the end of game's score.
+            bool scoreShown = false;
+            ASSERT_TRUE(WaitFor([&] {
+                scoreShown = scoreShown || (c.which != Which::MainBesideScore && ScoreShown());
+                return game->WaitForExit(100);
+            })) << "the program runs on without its window";
+                    EXPECT_FALSE(scoreShown) << "the score window opened after the main window was gone";
+        }
         EXPECT_TRUE(game->ExitedCleanly()) << "exit code " << game->ExitCode();
         break;
     case Then::Ends:
