@@ -15,19 +15,28 @@
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 int main(int argc, char* argv[])
 {
     if (const auto status = tessarin::AnswerCommandLine(argc, argv))
         return *status;
     if (const auto status = tessarin::RejectUnusableScaleFactor())
         return *status;
-    if (const auto status = tessarin::RefuseWithoutDisplay(argc, argv))
+    std::vector<std::string> qtArguments = tessarin::ArgumentsForQt(argc, argv);
+    std::vector<char*> qtArgv;
+    for (std::string& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArguments.size());
+    if (const auto status = tessarin::RefuseWithoutDisplay(qtArgc, qtArgv.data()))
         return *status;
     tessarin::SystemClock clock;
     tessarin::ClockRandom random(clock);
     tessarin::Module1 module;
 
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv.data());
     const QString catalogueFolder = tessarin::Catalogues::ProgramFolder();
     const tessarin::Catalogues catalogues(catalogueFolder, tessarin::Catalogues::DesktopLanguage(catalogueFolder));
     if (const auto status = tessarin::RejectLeftoverArguments())
