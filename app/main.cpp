@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "DeferredAppIcon.h"
 #include "ScaleFactor.h"
+#include "ScreenScale.h"
 #include "DisplayCheck.h"
 #include "frmMain.h"
 #include "ClockRandom.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[])
     const QString catalogueFolder = tessarin::Catalogues::ProgramFolder();
     const tessarin::Catalogues catalogues(catalogueFolder, tessarin::Catalogues::DesktopLanguage(catalogueFolder));
     if (const auto status = tessarin::RejectLeftoverArguments())
+        return *status;
+    if (const auto status = tessarin::RejectUnusableScreenScale())
         return *status;
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
     tessarin::DeferredAppIcon icon;
