@@ -14,7 +14,7 @@
 
 namespace tessarin::testing {
 
-GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment)
+GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment, const QStringList& arguments)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), desktop.Name());
@@ -45,7 +45,7 @@ GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment)
     // Into a file, so that a full pipe never stalls the program while a test is not reading.
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(runtime_.filePath(QStringLiteral("output.log")));
-    process_.start(QStringLiteral(TESSARIN_PROGRAM), {});
+    process_.start(QStringLiteral(TESSARIN_PROGRAM), arguments);
     process_.waitForStarted(10'000);
 }
 
