@@ -22,6 +22,30 @@ constexpr QSizeF FieldPicture(873, 505);
 constexpr double BytesPerPixel = 4;
 constexpr double SmallestRatio = 0.01;
 
+// Every line this check prints.
+namespace lines {
+
+QString TooSmall(const QString& scale)
+{
+    return QStringLiteral("tessarin: the screens are scaled by %1; the game needs a scale of 0.01 or more.").arg(scale);
+}
+
+QString TooLarge(const QString& scale)
+{
+    return QStringLiteral("tessarin: scaled by %1 the window would be larger than every screen; use a smaller "
+                          "QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.")
+        .arg(scale);
+}
+
+QString TooMuchMemory(const QString& scale, const QString& needed, const QString& limit)
+{
+    return QStringLiteral("tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB the "
+                          "program may use.")
+        .arg(scale, needed, limit);
+}
+
+}  // namespace lines
+
 bool Fits(const QSizeF& window, const QSizeF& screen)
 {
     return window.width() <= screen.width() && window.height() <= screen.height();
@@ -49,16 +73,13 @@ std::optional<QString> UnusableScreenScale(const std::vector<ScaledScreen>& scre
     const double ratio = screens.front().ratio;
     const QString scale = QString::number(ratio, 'g', 4);
     if (std::none_of(screens.begin(), screens.end(), [](const ScaledScreen& s) { return s.ratio >= SmallestRatio; }))
-        return QStringLiteral("tessarin: the screens are scaled by %1; the game needs a scale of 0.01 or more.")
-            .arg(scale);
+        return lines::TooSmall(scale);
     const auto fitsScaled = [](const ScaledScreen& s) { return Fits(Window, s.size); };
     const auto enlarges = [](const ScaledScreen& s) { return s.ratio > 1; };
     // Unscaled, a screen too small for the window is the screen's matter, not the scale's.
     if (std::none_of(screens.begin(), screens.end(), fitsScaled) &&
         std::any_of(screens.begin(), screens.end(), enlarges))
-        return QStringLiteral("tessarin: scaled by %1 the window would be larger than every screen; use a smaller "
-                              "QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.")
-            .arg(scale);
+        return lines::TooLarge(scale);
     double largest = 0;
     for (const ScaledScreen& s : screens)
         largest = std::max(largest, s.ratio);
@@ -66,10 +87,8 @@ std::optional<QString> UnusableScreenScale(const std::vector<ScaledScreen>& scre
                          BytesPerPixel;
     if (bytes > static_cast<double>(memoryLimit) / 2) {
         constexpr double MB = 1024.0 * 1024.0;
-        return QStringLiteral("tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB "
-                              "the program may use.")
-            .arg(QString::number(largest, 'g', 4), QString::number(std::ceil(bytes / MB), 'g', 12),
-                 QString::number(std::floor(static_cast<double>(memoryLimit) / MB), 'g', 12));
+        return lines::TooMuchMemory(QString::number(largest, 'g', 4), QString::number(std::ceil(bytes / MB), 'g', 12),
+                                    QString::number(std::floor(static_cast<double>(memoryLimit) / MB), 'g', 12));
     }
     return std::nullopt;
 }
