@@ -21,9 +21,10 @@ struct ScaledScreen {
 };
 
 // A scale the toolkit accepts but the game cannot use, judged once the screens are known and
-// before any window: a window that a scale above 1 makes larger than every screen, a playing field's picture that would take more than half of the memory the program
-// may use, a scale under a hundredth (the window would never map). The one line to end with;
-// nothing when the game can start. The first screen is the one the windows open on.
+// before any window: a scale above 1 that makes the window larger than every screen, a playing
+// field's picture that would take more than half of the memory the program may use, a scale
+// under a hundredth (the window would never map). The one line to end with; nothing when the
+// game can start. The first screen is the one the windows open on.
 std::optional<QString> UnusableScreenScale(const std::vector<ScaledScreen>& screens, std::uint64_t memoryLimit);
 
 // For main, once the application object exists: prints the line and gives the status 1, if any.

@@ -47,7 +47,8 @@ QStringList Arguments(std::initializer_list<const char*> arguments)
     return list;
 }
 
-const char* const NothingNamed = "tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.";
+const char* const NothingNamed =
+    "tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.";
 
 const DisplayCase DisplayCases[] = {
     {"nothing at all", {}, {NoValue, NoValue, NoValue, NoValue, Runtime}, NothingNamed},
@@ -111,8 +112,8 @@ TEST(DisplayCheck, ValuesJoinedByAnEqualsSignAreSplitForQt)
     std::string display = "-display=:1";
     std::string style = "-style=fusion";
     char* argv[] = {program.data(), platform.data(), display.data(), style.data()};
-    EXPECT_EQ(ArgumentsForQt(4, argv), (std::vector<std::string>{"tessarin", "--platform", "offscreen", "-display", ":1",
-                                                                 "-style=fusion"}));
+    const std::vector<std::string> expected{"tessarin", "--platform", "offscreen", "-display", ":1", "-style=fusion"};
+    EXPECT_EQ(ArgumentsForQt(4, argv), expected);
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST_P(ScreenScaleTest, StartsOrSaysWhyNotInOneLine)
         EXPECT_EQ(line, QStringLiteral("tessarin: the screens are scaled by 0.0001; the game needs a scale of 0.01 or "
                                        "more."));
     else if (expected == u"memory")
-        EXPECT_EQ(line, QStringLiteral("tessarin: scaled by 4 the playing field would need 27 MB, more than half of the "
-                                       "48 MB the program may use."));
+        EXPECT_EQ(line, QStringLiteral("tessarin: scaled by 4 the playing field would need 27 MB, more than half of "
+                                       "the 48 MB the program may use."));
     else
         EXPECT_EQ(line, QString::fromUtf8(TooLarge).arg(expected));
 }

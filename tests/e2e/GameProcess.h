@@ -17,7 +17,8 @@ class Desktop;
 // libraries' leaks.
 class GameProcess {
 public:
-    explicit GameProcess(const Desktop& desktop, const QStringList& environment = {}, const QStringList& arguments = {});
+    explicit GameProcess(const Desktop& desktop, const QStringList& environment = {},
+                         const QStringList& arguments = {});
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
