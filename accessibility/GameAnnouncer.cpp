@@ -8,6 +8,7 @@
 #include "GameModel.h"
 #include "GameTexts.h"
 #include "Module1.h"
+#include "StatusReport.h"
 
 #include <QStringList>
 
@@ -98,6 +99,18 @@ void GameAnnouncer::ScoreAsked()
     for (int game = 1; game <= match.RecordedGames(); ++game)
         games << GameTexts::GameScored(game, match.Game(game));
     Say(GameTexts::ScoreShown(games));
+}
+
+void GameAnnouncer::StatusAsked(Asked what)
+{
+    const GameState& state = model_.State();
+    switch (what) {
+    case Asked::Tails: Say(StatusReport::Tails(state)); break;
+    case Asked::Hands: Say(StatusReport::Hands(state)); break;
+    case Asked::Recent: Say(StatusReport::Recent(model_.Turns())); break;
+    case Asked::WholeGame: Say(StatusReport::WholeGame(model_.Turns())); break;
+    case Asked::Game: Say(StatusReport::Game(state, model_.Match())); break;
+    }
 }
 
 // The lines take turns: the screen reader speaks the name it reads on each showing.

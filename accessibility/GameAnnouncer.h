@@ -35,6 +35,10 @@ public:
     // The score window, opened by the player's command: its name and every game it shows.
     void ScoreAsked();
 
+    // The state of the game, asked for by the player.
+    enum class Asked { Tails, Hands, Recent, WholeGame, Game };
+    void StatusAsked(Asked what);
+
     // The line told last.
     QAccessibleInterface* Line() const;
 

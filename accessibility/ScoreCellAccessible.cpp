@@ -60,6 +60,8 @@ QString ScoreCellAccessible::text(QAccessible::Text t) const
     if (t != QAccessible::Name || window == nullptr)
         return {};
     const ScoreLabels& labels = window->Labels();
+    if (row_ < 0 && column_ < 0)
+        return QString::fromStdString(labels.Corner);
     if (row_ < 0)
         return QString::fromStdString(labels.Columns.at(static_cast<std::size_t>(column_)));
     if (column_ < 0)
@@ -103,14 +105,15 @@ int ScoreCellAccessible::columnExtent() const
 
 QList<QAccessibleInterface*> ScoreCellAccessible::columnHeaderCells() const
 {
-    if (row_ < 0 || column_ < 0)
+    if (row_ < 0)
         return {};
     return {table_.Cell(-1, column_)};
 }
 
+// The names take the table's first column.
 int ScoreCellAccessible::columnIndex() const
 {
-    return column_;
+    return column_ + 1;
 }
 
 int ScoreCellAccessible::rowExtent() const
@@ -118,9 +121,11 @@ int ScoreCellAccessible::rowExtent() const
     return 1;
 }
 
+// The name heads its own row too: the toolkit's bridge finds a row's header through the row's
+// first cell.
 QList<QAccessibleInterface*> ScoreCellAccessible::rowHeaderCells() const
 {
-    if (row_ < 0 || column_ < 0)
+    if (row_ < 0)
         return {};
     return {table_.Cell(row_, -1)};
 }

@@ -9,13 +9,9 @@
 namespace tessarin {
 namespace {
 
-// Where DrawScoreTable puts them, in the picture's pixels.
+// Where DrawScoreTable puts the first line and the names, in the picture's pixels.
 constexpr int HeaderTop = 10;
-constexpr int RowTop = 50;
-constexpr int RowHeight = 30;
 constexpr int NamesLeft = 10;
-constexpr int ColumnWidth = 50;
-constexpr int FirstColumnLeft = 110;
 
 }  // namespace
 
@@ -63,13 +59,13 @@ QAccessibleInterface* ScoreTableAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    return Cell(index / columnCount(), index % columnCount());
+    return cellAt(index / columnCount(), index % columnCount());
 }
 
 int ScoreTableAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     const auto* cell = dynamic_cast<const ScoreCellAccessible*>(child);
-    if (cell == nullptr || cell->rowIndex() < 0 || cell->columnIndex() < 0)
+    if (cell == nullptr || cell->rowIndex() < 0)
         return -1;
     return cell->rowIndex() * columnCount() + cell->columnIndex();
 }
@@ -77,7 +73,7 @@ int ScoreTableAccessible::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* ScoreTableAccessible::childAt(int x, int y) const
 {
     for (int index = 0; index < childCount(); ++index) {
-        if (CellRect(index / columnCount(), index % columnCount()).contains(x, y))
+        if (child(index)->rect().contains(x, y))
             return child(index);
     }
     return nullptr;
@@ -102,16 +98,18 @@ QAccessibleInterface* ScoreTableAccessible::summary() const
     return nullptr;
 }
 
+// The player's name is the first cell of each row, as drawn, so that a screen reader reading a row
+// it comes to says whose it is.
 QAccessibleInterface* ScoreTableAccessible::cellAt(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return nullptr;
-    return Cell(row, column);
+    return Cell(row, column - 1);
 }
 
 int ScoreTableAccessible::columnCount() const
 {
-    return GamesPerMatch;
+    return 1 + GamesPerMatch;
 }
 
 int ScoreTableAccessible::rowCount() const
@@ -121,7 +119,7 @@ int ScoreTableAccessible::rowCount() const
 
 QString ScoreTableAccessible::columnDescription(int column) const
 {
-    return column >= 0 && column < columnCount() ? Cell(-1, column)->text(QAccessible::Name) : QString();
+    return column >= 0 && column < columnCount() ? Cell(-1, column - 1)->text(QAccessible::Name) : QString();
 }
 
 QString ScoreTableAccessible::rowDescription(int row) const
@@ -208,12 +206,18 @@ QAccessibleInterface* ScoreTableAccessible::Cell(int row, int column) const
 QRect ScoreTableAccessible::CellRect(int row, int column) const
 {
     const QWidget* picture = widget();
-    if (picture == nullptr)
+    const frmScore* window = Window();
+    if (picture == nullptr || window == nullptr)
         return {};
-    const int left = column < 0 ? NamesLeft : FirstColumnLeft + column * ColumnWidth;
-    const int width = column < 0 ? FirstColumnLeft - NamesLeft : ColumnWidth;
-    const int top = row < 0 ? HeaderTop : RowTop + row * RowHeight;
-    const int height = row < 0 ? RowTop - HeaderTop : RowHeight;
+    const ScoreLayout& layout = window->Layout();
+    const auto firstColumn = static_cast<int>(layout.FirstColumn);
+    const auto columnWidth = static_cast<int>(layout.ColumnWidth);
+    const auto rowTop = static_cast<int>(layout.HeaderBottom);
+    const auto rowHeight = static_cast<int>(layout.RowHeight);
+    const int left = column < 0 ? NamesLeft : firstColumn + column * columnWidth;
+    const int width = column < 0 ? firstColumn - NamesLeft : columnWidth;
+    const int top = row < 0 ? HeaderTop : rowTop + row * rowHeight;
+    const int height = row < 0 ? rowTop - HeaderTop : rowHeight;
     const QPoint origin = picture->mapToGlobal(QPoint(PictureBox::BorderWidth, PictureBox::BorderWidth));
     return QRect(left, top, width, height).translated(origin);
 }

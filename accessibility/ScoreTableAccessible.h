@@ -11,8 +11,8 @@ namespace tessarin {
 class frmScore;
 
 // The score window's drawn table as a screen reader reads it: a table named as the window, rows
-// by player, columns by game, each cell "Win", the points or empty, with its row's and column's
-// headers. Made when an assistive technology asks for it.
+// by player, the player's name first, then a column by game, each cell "Win", the points or empty,
+// with its row's and column's headers. Made when an assistive technology asks for it.
 class ScoreTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     // For QAccessible::installFactory: the picture of a score window.
@@ -55,7 +55,8 @@ public:
 
     // The words and figures the window draws; nullptr once it is gone.
     const frmScore* Window() const;
-    // A cell by row and column, a column's header by row -1, a row's header by column -1.
+    // A cell by row and game's column, a column's header by row -1, a row's header (the player's
+    // name, the table's first column) by column -1.
     QAccessibleInterface* Cell(int row, int column) const;
     QRect CellRect(int row, int column) const;
 

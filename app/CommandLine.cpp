@@ -3,7 +3,7 @@
 
 #include "CommandLine.h"
 
-#include "Catalogues.h"
+#include "EarlyCatalogues.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -125,12 +125,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Catalogues are installed into an application object; this one needs no display and is
-    // gone before the real one comes.
-    int count = argc;
-    const QCoreApplication core(count, argv);
-    const QString folder = Catalogues::ProgramFolder();
-    const Catalogues catalogues(folder, Catalogues::DesktopLanguage(folder));
+    const EarlyCatalogues catalogues;
     return Deliver(ReadCommandLine(arguments));
 }
 

@@ -3,6 +3,9 @@
 
 #include "DisplayCheck.h"
 
+#include "EarlyCatalogues.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -27,34 +30,40 @@ namespace lines {
 
 QString NothingNamed()
 {
-    return QStringLiteral("tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+    return QCoreApplication::translate(
+        "Startup", "tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
 }
 
 QString NoWaylandPlatform()
 {
-    return QStringLiteral(
-        "tessarin: cannot open the Wayland display: Qt's Wayland platform (qt6-wayland) is not installed.");
+    return QCoreApplication::translate(
+        "Startup", "tessarin: cannot open the Wayland display: Qt's Wayland platform (qt6-wayland) is not installed.");
 }
 
 QString XDisplay(const QString& name)
 {
-    return QStringLiteral("the X display '%1'").arg(name);
+    return QCoreApplication::translate(
+        "Startup", "the X display '%1'").arg(name);
 }
 
 QString WaylandDisplay(const QString& name)
 {
-    return QStringLiteral("the Wayland display '%1'").arg(name);
+    return QCoreApplication::translate(
+        "Startup", "the Wayland display '%1'").arg(name);
 }
 
 QString UnknownPlatform(const QString& name)
 {
-    return QStringLiteral("a display on the platform '%1', which Qt does not have").arg(name);
+    return QCoreApplication::translate(
+        "Startup", "a display on the platform '%1', which Qt does not have").arg(name);
 }
 
 // One or more of the above, in the order Qt tries them.
 QString CannotOpen(const QStringList& displays)
 {
-    return QStringLiteral("tessarin: cannot open %1.").arg(displays.join(QStringLiteral(", nor ")));
+    return QCoreApplication::translate(
+        "Startup", "tessarin: cannot open %1.").arg(displays.join(QCoreApplication::translate(
+        "Startup", ", nor ")));
 }
 
 }  // namespace lines
@@ -211,9 +220,11 @@ std::optional<int> RefuseWithoutDisplay(int argc, char* argv[])
                                    qEnvironmentVariable("XDG_RUNTIME_DIR")};
     const DisplayProbe probe{XDisplayOpens, WaylandSocketOpens,
                              [&arguments](const QString& platform) { return PlatformInstalled(platform, arguments); }};
-    const auto missing = MissingDisplay(arguments, settings, probe);
-    if (!missing)
+    if (!MissingDisplay(arguments, settings, probe))
         return std::nullopt;
+    // Told again in the desktop's language.
+    const EarlyCatalogues catalogues;
+    const auto missing = MissingDisplay(arguments, settings, probe);
     std::fputs((*missing + u'\n').toLocal8Bit().constData(), stderr);
     return 1;
 }

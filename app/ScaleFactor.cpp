@@ -3,6 +3,10 @@
 
 #include "ScaleFactor.h"
 
+#include "EarlyCatalogues.h"
+
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstdio>
 
@@ -23,8 +27,9 @@ std::optional<QString> UnusableScaleFactor(const std::optional<QByteArray>& valu
     const double factor = value->toDouble(&number);
     if (!number || (std::isfinite(factor) && factor >= SmallestScaleFactor))
         return std::nullopt;
-    return QStringLiteral("tessarin: QT_SCALE_FACTOR is '%1'; it must be a number of 0.01 or more.\n")
-        .arg(QString::fromLocal8Bit(*value));
+    const QString line = QCoreApplication::translate(
+        "Startup", "tessarin: QT_SCALE_FACTOR is '%1'; it must be a number of 0.01 or more.");
+    return line.arg(QString::fromLocal8Bit(*value)) + u'\n';
 }
 
 std::optional<int> RejectUnusableScaleFactor()
@@ -32,9 +37,11 @@ std::optional<int> RejectUnusableScaleFactor()
     std::optional<QByteArray> value;
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         value = qgetenv("QT_SCALE_FACTOR");
-    const std::optional<QString> problem = UnusableScaleFactor(value);
-    if (!problem)
+    if (!UnusableScaleFactor(value))
         return std::nullopt;
+    // Told again in the desktop's language.
+    const EarlyCatalogues catalogues;
+    const std::optional<QString> problem = UnusableScaleFactor(value);
     std::fputs(problem->toLocal8Bit().constData(), stderr);
     return 1;
 }

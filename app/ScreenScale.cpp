@@ -3,6 +3,7 @@
 
 #include "ScreenScale.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -27,20 +28,23 @@ namespace lines {
 
 QString TooSmall(const QString& scale)
 {
-    return QStringLiteral("tessarin: the screens are scaled by %1; the game needs a scale of 0.01 or more.").arg(scale);
+    return QCoreApplication::translate(
+        "Startup", "tessarin: the screens are scaled by %1; the game needs a scale of 0.01 or more.").arg(scale);
 }
 
 QString TooLarge(const QString& scale)
 {
-    return QStringLiteral("tessarin: scaled by %1 the window would be larger than every screen; use a smaller "
-                          "QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.")
+    return QCoreApplication::translate(
+        "Startup", "tessarin: scaled by %1 the window would be larger than every screen; use a smaller "
+                "QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.")
         .arg(scale);
 }
 
 QString TooMuchMemory(const QString& scale, const QString& needed, const QString& limit)
 {
-    return QStringLiteral("tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB the "
-                          "program may use.")
+    return QCoreApplication::translate(
+        "Startup", "tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB the "
+                "program may use.")
         .arg(scale, needed, limit);
 }
 

@@ -3,6 +3,7 @@
 
 #include "Assets.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -21,6 +22,13 @@ void InitAssets()
         return true;
     }();
     (void)done;
+}
+
+QString NoticePicturePathIn(const QString& language)
+{
+    InitAssets();
+    const QString path = QStringLiteral(":/notice/notice_%1.jpg").arg(language);
+    return QFile::exists(path) ? path : NoticePicturePath;
 }
 
 QIcon AppIcon()

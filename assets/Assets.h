@@ -10,6 +10,8 @@ namespace tessarin {
 
 // The notice picture, a 997 x 271 JPEG compiled into the program.
 inline const QString NoticePicturePath = QStringLiteral(":/notice/notice.jpg");
+// The notice picture with its sentences in `language` ("de"), or the English one.
+QString NoticePicturePathIn(const QString& language);
 // The 64 x 32 icon picture: a lying card, five pips on each half.
 inline const QString IconPicturePath = QStringLiteral(":/icons/icon.png");
 // The reverse-DNS id of the desktop entry, the metainfo and the themed icon.

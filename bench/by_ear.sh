@@ -6,12 +6,15 @@
 # with Orca listening and once with the window manager alone. Prints, for each run, the time from
 # each computer's move to Orca's speaking of it (median and maximum) and the program's CPU time
 # over the game, with its moves; then the medians. Every deal differs, so the CPU time is also
-# given per move.
-# Usage: bench/by_ear.sh [program] [pairs]   (default: build/app/tessarin, 3 pairs)
+# given per move. Then what listening costs against the floor, a plain Qt window of the game's
+# kind (bench/listening_cost.sh).
+# Usage: bench/by_ear.sh [program] [pairs] [floor]
+#   (default: build/app/tessarin, 3 pairs, build-bench/bench/bench_listening_floor)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../build/app/tessarin}
 pairs=${2:-3}
+floor=${3:-$here/../build-bench/bench/bench_listening_floor}
 export BY_EAR_FIGURES=1
 
 run() {
@@ -44,3 +47,5 @@ done | tee /dev/stderr | awk '
             median(cpu["orca"]), median(cpu["wm"]), median(cpu["orca"]) / median(cpu["wm"]),
             median(per["orca"]), median(per["wm"]), median(per["orca"]) / median(per["wm"])
     }' >&2
+
+bash "$here/listening_cost.sh" "$program" "$floor"

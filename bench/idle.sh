@@ -56,7 +56,10 @@ measure() {
 }
 
 xserver_start
-trap xserver_stop EXIT
+# A record and options of the game's own, empty, never the player's.
+home=$(mktemp -d)
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
+trap 'xserver_stop; rm -rf "$home"' EXIT
 echo "== between ticks under Xvfb ($DISPLAY), ${quiet} s each =="
 measure "game over (timer stopped)" bench_game_window idle
 measure "game dealt, waiting for the human" bench_game_window ticking

@@ -34,7 +34,10 @@ echo "== $games games played by the game table on a recording surface, one proce
 "$build/bench/bench_games_memory" "$games" | report games 10
 
 xserver_start
-trap xserver_stop EXIT
+# A record and options of the game's own, empty, never the player's.
+home=$(mktemp -d)
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
+trap 'xserver_stop; rm -rf "$home"' EXIT
 echo
 echo "== $cycles \"New\" of the real main window under Xvfb ($DISPLAY) =="
 QT_QPA_PLATFORM=xcb "$build/bench/bench_game_window" new-cycles "$cycles" 2>/dev/null | grep '^new_cycles=' | report new_cycles 10

@@ -38,7 +38,9 @@ else
     shift=$(shift_without_notice)
 fi
 read -r -a dated <<<"$(date_shift_env "$shift")"
-launch=(env "${dated[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime")
+# A record and options of the game's own, empty, never the player's.
+launch=(env "${dated[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" XDG_DATA_HOME="$runtime/data"
+    XDG_CONFIG_HOME="$runtime/config")
 
 # Prints "map-milliseconds map-CPU-milliseconds peak-KiB" of one launch.
 map_once() {

@@ -72,7 +72,7 @@ pic::pic(QWidget* parent)
     // drawn the classic 3D way, two pixels wide.
     Image1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(NoticePicturePath));
+    Image1->setPixmap(QPixmap(NoticePicturePathIn(GameTexts::Language())));
     Image1->setGeometry(0, 0, ImageWidth, ImageHeight);
 
     QFont font(QStringLiteral("Arial"), 9, QFont::Bold);

@@ -6,31 +6,67 @@
 #include "Surface.h"
 #include "Module1.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace tessarin {
+namespace {
 
-void DrawScoreTable(Surface& surface, const Module1& module, const ScoreLabels& labels)
+constexpr float Margin = 10;
+// Between a column's text and the next column's.
+constexpr float Gap = 6;
+// The classic picture's drawing area, inside its border.
+constexpr float ClassicWidth = 629;
+constexpr float ClassicHeight = 189;
+constexpr float HeaderTop = 25;
+
+}  // namespace
+
+ScoreLayout ScoreLayout::Fitting(float nameWidth, float cellWidth, float textHeight)
+{
+    // Whole pixels, so that lines and cells fall on the picture's pixels.
+    ScoreLayout layout;
+    layout.FirstColumn = std::max(layout.FirstColumn, std::ceil(Margin + nameWidth + Gap));
+    layout.ColumnWidth = std::max(layout.ColumnWidth, std::ceil(cellWidth + Gap));
+    layout.HeaderBottom = std::max(layout.HeaderBottom, std::ceil(HeaderTop + textHeight + Gap));
+    // The text sits in the lower half of its row, as in the classic table.
+    layout.RowHeight = std::max(layout.RowHeight, 2 * std::ceil(textHeight + 1));
+    return layout;
+}
+
+float ScoreLayout::Width(float lastHeaderWidth) const
+{
+    const float lastColumn = ColumnLeft(GamesPerMatch);
+    return std::max(ClassicWidth, lastColumn + std::max(ColumnWidth, lastHeaderWidth) + Margin + Gap);
+}
+
+float ScoreLayout::Height() const
+{
+    return std::max(ClassicHeight, RowTop(PlayerCount) + Margin + Gap);
+}
+
+void DrawScoreTable(Surface& surface, const Module1& module, const ScoreLabels& labels, const ScoreLayout& layout)
 {
     surface.Clear();
     surface.SetDrawWidth(1);
     surface.SetForeColor(colors::Blue);
-    const float right = surface.ScaleWidth() - 10;
-    surface.Line(10, 10, right, 10);
-    surface.Line(10, 50, right, 50);
-    surface.Print(10, 25, labels.Corner);
+    const float right = surface.ScaleWidth() - Margin;
+    surface.Line(Margin, Margin, right, Margin);
+    surface.Line(Margin, layout.HeaderBottom, right, layout.HeaderBottom);
+    surface.Print(Margin, HeaderTop, labels.Corner);
     for (int game = 1; game <= GamesPerMatch; ++game)
-        surface.Print(static_cast<float>(game * 50 + 60), 25, labels.Columns.at(game - 1));
+        surface.Print(layout.ColumnLeft(game), HeaderTop, labels.Columns.at(game - 1));
     for (const Player player : Players) {
         const auto row = static_cast<int>(IndexOf(player));
         surface.SetForeColor(colors::Blue);
-        const auto lineY = static_cast<float>(row * 30 + 80);
-        surface.Line(10, lineY, right, lineY);
-        const auto textY = static_cast<float>(row * 30 + 65);
-        surface.Print(10, textY, labels.Rows.at(IndexOf(player)));
+        const float lineY = layout.RowTop(row + 1);
+        surface.Line(Margin, lineY, right, lineY);
+        const float textY = layout.TextTop(row);
+        surface.Print(Margin, textY, labels.Rows.at(IndexOf(player)));
         for (int game = 1; game <= module.RecordedGames(); ++game) {
             const Result result = module.Score(player, game);
-            const auto textX = static_cast<float>(game * 50 + 60);
+            const float textX = layout.ColumnLeft(game);
             if (result.IsWin()) {
                 surface.SetForeColor(colors::Red);
                 surface.Print(textX, textY, labels.Win);

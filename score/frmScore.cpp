@@ -9,12 +9,48 @@
 #include "ScoreTable.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessarin {
+namespace {
+
+// The classic dialog font is 8 points beside the toolkit's 9-point default; a larger desktop font
+// enlarges it in proportion.
+constexpr qreal ClassicPoints = 8;
+constexpr qreal DefaultDesktopPoints = 9;
+
+QFont TableFont(QFont font)
+{
+    const qreal desktop = font.pointSizeF();
+    font.setPointSizeF(desktop > DefaultDesktopPoints ? ClassicPoints * desktop / DefaultDesktopPoints
+                                                      : ClassicPoints);
+    return font;
+}
+
+float WidestOf(const QFontMetricsF& metrics, const std::string& text, float widest)
+{
+    return std::max(widest, static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(text))));
+}
+
+ScoreLayout LayoutFor(const QFontMetricsF& metrics, const ScoreLabels& labels)
+{
+    float names = WidestOf(metrics, labels.Corner, 0);
+    for (const std::string& name : labels.Rows)
+        names = WidestOf(metrics, name, names);
+    // A cell holds " " and the points left, two digits at most.
+    float cells = WidestOf(metrics, labels.Win, WidestOf(metrics, " 88", 0));
+    for (int game = 1; game < GamesPerMatch; ++game)
+        cells = WidestOf(metrics, labels.Columns.at(game - 1), cells);
+    return ScoreLayout::Fitting(names, cells, static_cast<float>(metrics.height()));
+}
+
+}  // namespace
 
 frmScore::frmScore(const Module1& module, const ScoreLabels& labels)
     : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -25,14 +61,31 @@ frmScore::frmScore(const Module1& module, const ScoreLabels& labels)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(labels_.Title));
-    setFixedSize(656, 220);
-    PicScore->setGeometry(8, 8, 633, 193);
-    // The classic dialog font is 8 points; at the toolkit's larger default the headers of the
-    // 50-pixel columns run into each other.
-    QFont tableFont = PicScore->font();
-    tableFont.setPointSize(8);
-    PicScore->setFont(tableFont);
-    PicScore->SetPaintHook([this] { DrawScoreTable(*PicScore, module_, labels_); });
+    // The picture's drawing area plus its border; the window keeps the classic margins around it.
+    constexpr int MarginsAcross = 23;
+    constexpr int MarginsDown = 27;
+    constexpr int Border = 2 * PictureBox::BorderWidth;
+    // Some room too for a window manager's frame, not known before the window is shown.
+    constexpr int Frame = 16;
+    const int room = screen()->availableGeometry().width() - MarginsAcross - Border - Frame;
+    // A table wider than the screen would hide its last games: its font gives way first.
+    QFont font = TableFont(QApplication::font());
+    int width = 0;
+    for (;;) {
+        const QFontMetricsF metrics(font);
+        layout_ = LayoutFor(metrics, labels_);
+        const QString lastColumn = QString::fromStdString(labels_.Columns.back());
+        const auto lastHeader = static_cast<float>(metrics.horizontalAdvance(lastColumn));
+        width = static_cast<int>(std::ceil(layout_.Width(lastHeader)));
+        if (width <= room || font.pointSizeF() <= 1)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    PicScore->setFont(font);
+    const int height = static_cast<int>(std::ceil(layout_.Height()));
+    PicScore->setGeometry(8, 8, width + Border, height + Border);
+    setFixedSize(width + Border + MarginsAcross, height + Border + MarginsDown);
+    PicScore->SetPaintHook([this] { DrawScoreTable(*PicScore, module_, labels_, layout_); });
     PicScore->setFocusPolicy(Qt::StrongFocus);
     PicScore->installEventFilter(this);
     move(screen()->availableGeometry().center() - rect().center());
@@ -89,13 +142,14 @@ void frmScore::MoveTo(int row, int column)
     AnnounceCell();
 }
 
-// The cell's place among the table's children, as its accessible interface counts them.
+// The cell's place among the table's children, as its accessible interface counts them: each row
+// begins with the player's name.
 void frmScore::AnnounceCell()
 {
     if (!AccessibleEvents::Channel().active())
         return;
     QAccessibleEvent event(PicScore, QAccessible::Focus);
-    event.setChild(current_.row * GamesPerMatch + current_.column);
+    event.setChild(current_.row * (1 + GamesPerMatch) + 1 + current_.column);
     AccessibleEvents::Channel().send(&event);
 }
 

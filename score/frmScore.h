@@ -36,6 +36,8 @@ public:
     PictureBox& Picture() const { return *PicScore; }
     const Module1& Scores() const { return module_; }
     const ScoreLabels& Labels() const { return labels_; }
+    // Where the table's texts go, as the window's font and words need.
+    const ScoreLayout& Layout() const { return layout_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +48,7 @@ private:
 
     const Module1& module_;
     const ScoreLabels labels_;
+    ScoreLayout layout_;
     PictureBox* PicScore;
     Cell current_;
 };

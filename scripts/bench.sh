@@ -20,3 +20,7 @@ echo
 bash bench/idle.sh build-bench
 echo
 bash bench/memory.sh build-bench
+echo
+./build-bench/bench/bench_record
+echo
+bash bench/record_startup.sh build-bench

@@ -221,6 +221,92 @@ QString GameTexts::ScoreCell(Result result)
     return result.IsWin() ? Win() : QString::number(result.Points);
 }
 
+QString GameTexts::Tails(std::uint8_t left, std::uint8_t right)
+{
+    return tr("Left tail %1, right tail %2").arg(left).arg(right);
+}
+
+QString GameTexts::ChainEmpty(Player leader)
+{
+    if (leader == Player::Human)
+        return tr("The chain is empty. Your turn, any card leads");
+    return tr("The chain is empty. Computer%1 leads").arg(ComputerNumber(leader));
+}
+
+QString GameTexts::CardsLeft(const std::array<int, PlayerCount>& cards)
+{
+    return tr("You %1, Computer1 %2, Computer2 %3, Computer3 %4")
+        .arg(cards.at(0))
+        .arg(cards.at(1))
+        .arg(cards.at(2))
+        .arg(cards.at(3));
+}
+
+QString GameTexts::Moved(Player player, const std::optional<Card>& inChain, End end, bool led)
+{
+    if (player == Player::Human) {
+        if (!inChain)
+            return tr("You passed");
+        const QString card = CardName(*inChain);
+        if (led)
+            return tr("You led with %1").arg(card);
+        return end == End::Left ? tr("You played %1 at the left end").arg(card)
+                                : tr("You played %1 at the right end").arg(card);
+    }
+    const int number = ComputerNumber(player);
+    if (!inChain)
+        return tr("Computer%1 passed").arg(number);
+    const QString card = CardName(*inChain);
+    if (led)
+        return tr("Computer%1 led with %2").arg(number).arg(card);
+    return end == End::Left ? tr("Computer%1 played %2 at the left end").arg(number).arg(card)
+                            : tr("Computer%1 played %2 at the right end").arg(number).arg(card);
+}
+
+QString GameTexts::NothingSinceYourMove()
+{
+    return tr("Nothing since your move");
+}
+
+QString GameTexts::NoMoveYet()
+{
+    return tr("No move yet");
+}
+
+QString GameTexts::GameOnTurn(int game, Player turn)
+{
+    if (turn == Player::Human)
+        return tr("Game %1, your turn").arg(game);
+    return tr("Game %1, Computer%2's turn").arg(game).arg(ComputerNumber(turn));
+}
+
+QString GameTexts::GameOver(int game)
+{
+    return tr("Game %1 is over").arg(game);
+}
+
+QString GameTexts::Points(const std::array<int, PlayerCount>& points)
+{
+    return tr("Points: you %1, Computer1 %2, Computer2 %3, Computer3 %4")
+        .arg(points.at(0))
+        .arg(points.at(1))
+        .arg(points.at(2))
+        .arg(points.at(3));
+}
+
+QString GameTexts::NoGameScored()
+{
+    return tr("No game scored yet");
+}
+
+QString GameTexts::OneAfterOther(const QStringList& sentences)
+{
+    QString text;
+    for (const QString& sentence : sentences)
+        text = text.isEmpty() ? sentence : tr("%1. %2", "what is told so far, then one more sentence").arg(text, sentence);
+    return text;
+}
+
 QString GameTexts::NoticeName()
 {
     return tr("Tessarin notice");
@@ -235,6 +321,21 @@ QString GameTexts::NoticePicture()
 QString GameTexts::NoticeClose()
 {
     return tr("closes the notice");
+}
+
+QString GameTexts::NoticeTagline()
+{
+    return tr("Dominoes against three computer players");
+}
+
+QString GameTexts::NoticeRule()
+{
+    return tr("Match an open end of the chain; play out all your cards to win.");
+}
+
+QString GameTexts::Language()
+{
+    return tr("en", "this catalogue's language code, which names the notice picture drawn in it");
 }
 
 }  // namespace tessarin

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace tessarin {
 
@@ -68,10 +69,34 @@ public:
     // The score window as it opens: its name, then each game it shows.
     static QString ScoreShown(const QStringList& games);
 
+    // What a screen reader is told when the player asks for the state of the game.
+    static QString Tails(std::uint8_t left, std::uint8_t right);
+    static QString ChainEmpty(Player leader);
+    // By player, in the order of play.
+    static QString CardsLeft(const std::array<int, PlayerCount>& cards);
+    // A turn gone by; nothing for `inChain` is a pass.
+    static QString Moved(Player player, const std::optional<Card>& inChain, End end, bool led);
+    static QString NothingSinceYourMove();
+    static QString NoMoveYet();
+    // The game being played and whose turn it is, or the game just ended.
+    static QString GameOnTurn(int game, Player turn);
+    static QString GameOver(int game);
+    // The points of the match so far, by player in the order of play.
+    static QString Points(const std::array<int, PlayerCount>& points);
+    static QString NoGameScored();
+    // Sentences told one after the other.
+    static QString OneAfterOther(const QStringList& sentences);
+
     // The notice as a screen reader reads it.
     static QString NoticeName();
     static QString NoticePicture();
     static QString NoticeClose();
+    // The two sentences drawn into the notice picture, each also in NoticePicture.
+    static QString NoticeTagline();
+    static QString NoticeRule();
+    // The language the texts are in, as a code ("en", "de"): it names the notice picture drawn
+    // in it.
+    static QString Language();
 };
 
 }  // namespace tessarin

@@ -9,8 +9,10 @@
 #include "ImageSurface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +97,51 @@ QImage DrawSquareIcon(int size)
     return image;
 }
 
-QImage DrawNotice()
+namespace {
+
+// `text` in lines no wider than `width` in `metrics`, broken at spaces, at most `most` of them;
+// empty when it needs more.
+QStringList Lines(const QFontMetricsF& metrics, const QString& text, qreal width, int most)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(u' ')) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (metrics.horizontalAdvance(longer) <= width || line.isEmpty()) {
+            line = longer;
+            continue;
+        }
+        lines << line;
+        line = word;
+    }
+    lines << line;
+    for (const QString& each : lines)
+        if (metrics.horizontalAdvance(each) > width)
+            return {};
+    return lines.size() <= most ? lines : QStringList();
+}
+
+// Draws `text` from `baseline` in `font` within `right`: on one line, or on up to `most` lines,
+// and in a smaller font only where even those would not hold it.
+void DrawText(QPainter& painter, QFont font, const QString& text, QPointF baseline, qreal right, int most)
+{
+    QStringList lines;
+    for (; lines.isEmpty() && font.pixelSize() > 8; font.setPixelSize(font.pixelSize() - 1))
+        lines = Lines(QFontMetricsF(font), text, right - baseline.x(), most);
+    font.setPixelSize(font.pixelSize() + 1);
+    if (lines.isEmpty())
+        lines << text;
+    painter.setFont(font);
+    const qreal step = QFontMetricsF(font).lineSpacing();
+    for (const QString& line : lines) {
+        painter.drawText(baseline, line);
+        baseline.ry() += step;
+    }
+}
+
+}  // namespace
+
+QImage DrawNotice(const QString& tagline, const QString& rule)
 {
     QImage image(NoticeWidth, NoticeHeight, QImage::Format_RGB32);
     {
@@ -134,15 +180,15 @@ QImage DrawNotice()
     painter.setPen(QColor(0xfb, 0xf7, 0xea));
     painter.drawText(QPointF(80, 140), QStringLiteral("Tessarin"));
 
+    // Each sentence ends short of the first card beside it: the standing one, then the player's hand.
     QFont subtitle(QStringLiteral("DejaVu Sans"));
     subtitle.setPixelSize(22);
-    painter.setFont(subtitle);
     painter.setPen(QColor(0xd9, 0xb4, 0x4a));
-    painter.drawText(QPointF(84, 182), QStringLiteral("Dominoes against three computer players"));
+    DrawText(painter, subtitle, tagline, QPointF(84, 182), 697, 1);
+    // Two lines fit above the frame.
     subtitle.setPixelSize(17);
-    painter.setFont(subtitle);
     painter.setPen(QColor(0xe8, 0xf0, 0xe8));
-    painter.drawText(QPointF(84, 214), QStringLiteral("Match an open end of the chain; play out all your cards to win."));
+    DrawText(painter, subtitle, rule, QPointF(84, 214), 652, 2);
     return image;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 namespace tessarin::tools {
 
@@ -17,7 +18,8 @@ QImage DrawCardIcon(int width);
 // The same card centred on a transparent `size` by `size` square, for the desktop's icon theme.
 QImage DrawSquareIcon(int size);
 
-// The notice picture: the game's name and a few cards on green baize, NoticeWidth x NoticeHeight.
-QImage DrawNotice();
+// The notice picture: the game's name, its two sentences in one language (a line too long for its
+// place drawn smaller) and a few cards on green baize, NoticeWidth x NoticeHeight.
+QImage DrawNotice(const QString& tagline, const QString& rule);
 
 }  // namespace tessarin::tools

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the program's pictures with its own card drawing and writes them into an assets folder:
-//   tessarin-draw-assets [ASSETS_DIR]   (default: ./assets)
+// Draws the program's pictures with its own card drawing and writes them into an assets folder,
+// the notice once in English and once in each language of the compiled catalogues:
+//   tessarin-draw-assets [ASSETS_DIR [CATALOGUES_DIR]]   (default: ./assets, the build's catalogues)
 // The results are committed; the build never runs this.
 #include "AssetPictures.h"
+#include "Catalogues.h"
+#include "GameTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +46,21 @@ int main(int argc, char* argv[])
 
     try {
         using namespace tessarin::tools;
-        bool ok = Save(DrawNotice(), dir.filePath(QStringLiteral("notice.jpg")), "JPEG", 90);
+        using tessarin::GameTexts;
+        bool ok = Save(DrawNotice(GameTexts::NoticeTagline(), GameTexts::NoticeRule()),
+                       dir.filePath(QStringLiteral("notice.jpg")), "JPEG", 90);
+        const QString catalogues = args.size() > 2 ? args.at(2) : QStringLiteral(TESSARIN_BUILD_TRANSLATIONS_DIR);
+        for (const QString& language : tessarin::Catalogues::Shipped(catalogues)) {
+            const tessarin::Catalogues installed(catalogues, language);
+            if (!installed.Installed()) {
+                std::fprintf(stderr, "cannot load the %s catalogue\n", qPrintable(language));
+                ok = false;
+                continue;
+            }
+            // Named as the program looks it up, by the language its texts say they are in.
+            const QString path = dir.filePath(QStringLiteral("notice_%1.jpg").arg(GameTexts::Language()));
+            ok = Save(DrawNotice(GameTexts::NoticeTagline(), GameTexts::NoticeRule()), path, "JPEG", 90) && ok;
+        }
         ok = Save(DrawCardIcon(64), dir.filePath(QStringLiteral("icon.png")), "PNG") && ok;
         for (const int size : IconSizes) {
             const QString path =

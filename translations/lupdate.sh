@@ -11,5 +11,5 @@ lupdate="$1" source="$2"
 shift 2
 cd "$source"
 "$lupdate" -no-obsolete -locations none -extensions cpp,h \
-  model game board score notice platform texts accessibility ui app \
+  model game board score notice platform texts accessibility ui app record \
   -ts "$@"

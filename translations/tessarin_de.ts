@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>A domino game: the double-six set against three computer players.</source>
-        <translation>Ein Dominospiel: das Doppel-Sechs-Spiel gegen drei Computerspieler.</translation>
+        <translation>Ein Dominospiel: der Doppel-Sechs-Satz gegen drei Computerspieler.</translation>
     </message>
     <message>
         <source>Print this help and exit.</source>
@@ -32,7 +32,7 @@
     <name>GameTexts</name>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Am Zug</translation>
     </message>
     <message>
         <source>LeftTail:</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>Status: Your Turn</source>
-        <translation>Status: Du bist am Zug</translation>
+        <translation>Am Zug: du</translation>
     </message>
     <message>
         <source>Status: Computer%1</source>
-        <translation>Status: Computer %1</translation>
+        <translation>Am Zug: Computer %1</translation>
     </message>
     <message>
         <source>LeftTail: %1</source>
@@ -103,7 +103,7 @@
         <source>Type 1 to put your card on left tail<byte value="xd"/>
  or type 2 to put your card on right tail</source>
         <translation>Gib 1 ein, um deinen Stein links anzulegen,<byte value="xd"/>
- oder 2, um ihn rechts anzulegen</translation>
+oder 2, um ihn rechts anzulegen</translation>
     </message>
     <message>
         <source>Score</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>leads the chain</source>
-        <translation>beginnt die Kette</translation>
+        <translation>kann die Kette eröffnen</translation>
     </message>
     <message>
         <source>fits the left tail</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Computer%1 cannot move</source>
-        <translation>Computer %1 kann nicht legen</translation>
+        <translation>Computer %1 muss passen</translation>
     </message>
     <message>
         <source>You pass</source>
@@ -214,7 +214,7 @@
     <message>
         <source>%1 %2</source>
         <comment>a player and the result</comment>
-        <translation>%1 %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -241,6 +241,242 @@
         <source>%1. %2</source>
         <comment>the score window&apos;s name or what is read of it so far, then one more game</comment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Left tail %1, right tail %2</source>
+        <translation>Linkes Ende %1, rechtes Ende %2</translation>
+    </message>
+    <message>
+        <source>The chain is empty. Your turn, any card leads</source>
+        <translation>Die Kette ist leer. Du bist am Zug, jeder Stein darf beginnen</translation>
+    </message>
+    <message>
+        <source>The chain is empty. Computer%1 leads</source>
+        <translation>Die Kette ist leer. Computer %1 beginnt</translation>
+    </message>
+    <message>
+        <source>You %1, Computer1 %2, Computer2 %3, Computer3 %4</source>
+        <translation>Du %1, Computer 1 %2, Computer 2 %3, Computer 3 %4</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Du hast gepasst</translation>
+    </message>
+    <message>
+        <source>You led with %1</source>
+        <translation>Du hast mit %1 begonnen</translation>
+    </message>
+    <message>
+        <source>You played %1 at the left end</source>
+        <translation>Du hast %1 ans linke Ende gelegt</translation>
+    </message>
+    <message>
+        <source>You played %1 at the right end</source>
+        <translation>Du hast %1 ans rechte Ende gelegt</translation>
+    </message>
+    <message>
+        <source>Computer%1 passed</source>
+        <translation>Computer %1 hat gepasst</translation>
+    </message>
+    <message>
+        <source>Computer%1 led with %2</source>
+        <translation>Computer %1 hat mit %2 begonnen</translation>
+    </message>
+    <message>
+        <source>Computer%1 played %2 at the left end</source>
+        <translation>Computer %1 hat %2 ans linke Ende gelegt</translation>
+    </message>
+    <message>
+        <source>Computer%1 played %2 at the right end</source>
+        <translation>Computer %1 hat %2 ans rechte Ende gelegt</translation>
+    </message>
+    <message>
+        <source>Nothing since your move</source>
+        <translation>Nichts seit deinem Zug</translation>
+    </message>
+    <message>
+        <source>No move yet</source>
+        <translation>Noch kein Zug</translation>
+    </message>
+    <message>
+        <source>Game %1, your turn</source>
+        <translation>Spiel %1, du bist am Zug</translation>
+    </message>
+    <message>
+        <source>Game %1, Computer%2&apos;s turn</source>
+        <translation>Spiel %1, Computer %2 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Game %1 is over</source>
+        <translation>Spiel %1 ist vorbei</translation>
+    </message>
+    <message>
+        <source>Points: you %1, Computer1 %2, Computer2 %3, Computer3 %4</source>
+        <translation>Punkte: du %1, Computer 1 %2, Computer 2 %3, Computer 3 %4</translation>
+    </message>
+    <message>
+        <source>No game scored yet</source>
+        <translation>Noch kein Spiel gewertet</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>what is told so far, then one more sentence</comment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Dominoes against three computer players</source>
+        <translation>Domino gegen drei Computerspieler</translation>
+    </message>
+    <message>
+        <source>Match an open end of the chain; play out all your cards to win.</source>
+        <translation>Lege an ein offenes Ende der Kette an; wer zuerst alle Steine ablegt, gewinnt.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>this catalogue&apos;s language code, which names the notice picture drawn in it</comment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTexts</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Matches played</source>
+        <translation>Gespielte Partien</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Gewonnene Partien</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Games lost</source>
+        <translation>Verlorene Spiele</translation>
+    </message>
+    <message>
+        <source>Blocked games</source>
+        <translation>Blockierte Spiele</translation>
+    </message>
+    <message>
+        <source>Points per game</source>
+        <translation>Punkte pro Spiel</translation>
+    </message>
+    <message>
+        <source>Best run of won games</source>
+        <translation>Längste Serie gewonnener Spiele</translation>
+    </message>
+    <message>
+        <source>Current run of won games</source>
+        <translation>Aktuelle Serie gewonnener Spiele</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clear your statistics at every level? This cannot be undone.</source>
+        <translation>Deine Statistik auf allen Stufen löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Your statistics in %1 could not be read. The file was kept as %2, and new statistics begin.</source>
+        <translation>Deine Statistik in %1 konnte nicht gelesen werden. Die Datei wurde als %2 aufbewahrt, und eine neue Statistik beginnt.</translation>
+    </message>
+    <message>
+        <source>Your statistics cannot be saved in %1 now. The game goes on and keeps them until they can be saved.</source>
+        <translation>Deine Statistik kann jetzt nicht in %1 gespeichert werden. Das Spiel geht weiter und behält sie, bis sie gespeichert werden kann.</translation>
+    </message>
+    <message>
+        <source>Computers&apos; pace</source>
+        <translation>Tempo der Computer</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Show playable cards</source>
+        <translation>Spielbare Steine zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessarin: no display to open the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>tessarin: keine Anzeige, auf der das Spiel sich öffnen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open the Wayland display: Qt&apos;s Wayland platform (qt6-wayland) is not installed.</source>
+        <translation>tessarin: die Wayland-Anzeige lässt sich nicht öffnen: die Wayland-Plattform von Qt (qt6-wayland) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
+        <translation>tessarin: QT_SCALE_FACTOR ist &apos;%1&apos;; es muss eine Zahl ab 0.01 sein.</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a display on the platform &apos;%1&apos;, which Qt does not have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, nor </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tessarin: the screens are scaled by %1; the game needs a scale of 0.01 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tessarin: scaled by %1 the window would be larger than every screen; use a smaller QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB the program may use.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -6,11 +6,16 @@
 #include "AccessibleEvents.h"
 #include "AnnouncingWindowAccessible.h"
 #include "GameTexts.h"
+#include "LabelCaption.h"
 #include "pic.h"
 #include "PictureBox.h"
+#include "RecordSaver.h"
+#include "RecordTexts.h"
+#include "frmStatistics.h"
 #include "ScoreTableAccessible.h"
 #include "WindowDestroyWatch.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,22 +24,20 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+#include <optional>
+
 namespace tessarin {
 namespace {
 
 // The classic button face, the field's ground.
 constexpr Color FieldBackColor = 0xF0F0F0;
 
-// A caption wider than its label's place, as with a large desktop font, is elided there rather
-// than run into the next label; a screen reader still reads it whole.
+// A caption wider than its label's place, as with a large desktop font, gives way there rather
+// than run into the next label, its value last.
 void SetCaption(QLabel* label, const QString& caption)
 {
-    const QString shown = label->fontMetrics().elidedText(caption, Qt::ElideRight, label->maximumWidth());
-    label->setText(shown);
-    const QString wholeCaption = shown == caption ? QString() : caption;
-    if (label->accessibleName() != wholeCaption)
-        label->setAccessibleName(wholeCaption);
-    label->adjustSize();
+    ShowCaption(*label, caption, ValueStart(caption));
 }
 
 // A label's place runs from its position to `end`, where the next one begins.
@@ -48,18 +51,30 @@ QLabel* AutoSizedLabel(const QString& caption, int x, int y, int end, QWidget* p
     return label;
 }
 
-enum class FieldAction { None, Previous, Next, First, Last, Click, RightPress, Pass, Score };
+enum class FieldAction { None, Previous, Next, First, Last, Click, RightPress, Pass, Score, Tails, Hands, Moves, Game };
+
+// Letters a screen reader leaves to the program: Orca takes letters only in its browse modes.
+FieldAction LetterAction(int key)
+{
+    switch (key) {
+    case Qt::Key_P: return FieldAction::Pass;
+    case Qt::Key_S: return FieldAction::Score;
+    case Qt::Key_T: return FieldAction::Tails;
+    case Qt::Key_C: return FieldAction::Hands;
+    case Qt::Key_M: return FieldAction::Moves;
+    case Qt::Key_G: return FieldAction::Game;
+    default: return FieldAction::None;
+    }
+}
 
 FieldAction ActionOf(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_F10)
         return modifiers == Qt::ShiftModifier ? FieldAction::RightPress : FieldAction::None;
-    if (key.key() == Qt::Key_P || key.key() == Qt::Key_S) {
-        if ((modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
-            return FieldAction::None;
-        return key.key() == Qt::Key_P ? FieldAction::Pass : FieldAction::Score;
-    }
+    const FieldAction letter = LetterAction(key.key());
+    if (letter != FieldAction::None)
+        return (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier ? letter : FieldAction::None;
     if (modifiers != Qt::NoModifier)
         return FieldAction::None;
     switch (key.key()) {
@@ -72,6 +87,20 @@ FieldAction ActionOf(const QKeyEvent& key)
     case Qt::Key_Space: return FieldAction::Click;
     case Qt::Key_Menu: return FieldAction::RightPress;
     default: return FieldAction::None;
+    }
+}
+
+// The moves since the player's last one; asked again with no other key of the table between, the whole
+// game so far.
+std::optional<GameAnnouncer::Asked> AskedBy(FieldAction action, bool movesAsked)
+{
+    using Asked = GameAnnouncer::Asked;
+    switch (action) {
+    case FieldAction::Tails: return Asked::Tails;
+    case FieldAction::Hands: return Asked::Hands;
+    case FieldAction::Moves: return movesAsked ? Asked::WholeGame : Asked::Recent;
+    case FieldAction::Game: return Asked::Game;
+    default: return std::nullopt;
     }
 }
 
@@ -110,11 +139,14 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     mnNew = mnGame->addAction(GameTexts::NewCommand());
     mnNew->setShortcut(Qt::Key_F2);
     mnGame->addSeparator();
+    AddOptions(*mnGame);
+    mnGame->addSeparator();
+    mnStatistics = mnGame->addAction(RecordTexts::StatisticsCommand());
     mnExit = mnGame->addAction(GameTexts::ExitCommand());
     mnScore = menuBar()->addAction(GameTexts::ScoreCommand());
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
+    Timer1->setInterval(Options::MoveInterval(options_.ComputersPace()));
     // A coarse timer may tick up to 5% early or late; the computers move once a second.
     Timer1->setTimerType(Qt::PreciseTimer);
 
@@ -124,17 +156,74 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     });
     connect(mnExit, &QAction::triggered, this, &QWidget::close);
     connect(mnScore, &QAction::triggered, this, &frmMain::mnScore_Click);
+    connect(mnStatistics, &QAction::triggered, this, &frmMain::mnStatistics_Click);
     connect(cmdPass, &QPushButton::clicked, this, [this] { table_.cmdPass_Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { table_.Timer1_Timer(); });
 
-    resize(886, 545 + menuBar()->sizeHint().height());
+    // A large desktop font needs a taller strip under the field than the classic 25 pixels.
+    const int strip = std::max({25, lStatus->height(), lTail->height(), rTail->height()});
+    if (strip > cmdPass->height())
+        cmdPass->resize(std::max(cmdPass->width(), cmdPass->sizeHint().width()), strip);
+    resize(886, 520 + strip + menuBar()->sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
 
     QAccessible::installActivationObserver(this);
-    accessibilityActiveChanged(QAccessible::isActive());
+    accessibilityActiveChanged(AccessibleEvents::Channel().active());
     ShowNoticeIfDue(clock);
     table_.Startup();
+    record_ = std::make_unique<RecordSaver>(RecordSaver::DataFolder(), model_, table_.Gate(), prompter_);
+    record_->SetChangeListener([this] {
+        if (statistics_ != nullptr)
+            statistics_->Refresh();
+    });
     PicField->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::AddOptions(QMenu& mnGame)
+{
+    QMenu* mnPace = mnGame.addMenu(RecordTexts::PaceMenu());
+    auto* paces = new QActionGroup(this);
+    const auto addPace = [&](const QString& caption, Options::Pace pace) {
+        QAction* action = mnPace->addAction(caption);
+        action->setCheckable(true);
+        action->setChecked(options_.ComputersPace() == pace);
+        paces->addAction(action);
+        connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
+        return action;
+    };
+    mnSlow = addPace(RecordTexts::Slow(), Options::Pace::Slow);
+    mnNormal = addPace(RecordTexts::Normal(), Options::Pace::Normal);
+    mnFast = addPace(RecordTexts::Fast(), Options::Pace::Fast);
+
+    mnShowPlayable = mnGame.addAction(RecordTexts::ShowPlayableCards());
+    mnShowPlayable->setCheckable(true);
+    mnShowPlayable->setChecked(options_.ShowPlayableCards());
+    connect(mnShowPlayable, &QAction::toggled, this, [this](bool show) {
+        options_.SetShowPlayableCards(show);
+        PicField->SetPlayableMarks(PlayableOutlines());
+    });
+}
+
+void frmMain::SetPace(Options::Pace pace)
+{
+    options_.SetComputersPace(pace);
+    Timer1->setInterval(Options::MoveInterval(pace));
+}
+
+QList<QRect> frmMain::PlayableOutlines() const
+{
+    QList<QRect> outlines;
+    const GameState& state = table_.State();
+    if (!options_.ShowPlayableCards() || !table_.Dealt() || !state.GameOn || state.Turn != Player::Human)
+        return outlines;
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        const HandSlot& card = state.Hand(Player::Human, slot);
+        if (!card.InHand || model_.FitOf(card) == Fit::NoTail)
+            continue;
+        if (const std::optional<CardOnField> shown = table_.OnField(card))
+            outlines << PictureBox::OutlinePixels(shown->X1, shown->Y1, shown->X2, shown->Y2);
+    }
+    return outlines;
 }
 
 frmMain::~frmMain()
@@ -198,6 +287,7 @@ std::string frmMain::AskTail()
 void frmMain::TableChanged()
 {
     PicField->SetFocusRing(FocusedCardOutline());
+    PicField->SetPlayableMarks(PlayableOutlines());
     FieldAccessible::Announce(PicField);
 }
 
@@ -236,6 +326,14 @@ bool frmMain::FieldKeyPress(const QKeyEvent& key)
     const FieldAction action = ActionOf(key);
     if (action == FieldAction::None)
         return false;
+    // Spoken only: nothing on the field changes, the focus stays.
+    const std::optional<GameAnnouncer::Asked> asked = AskedBy(action, movesAsked_);
+    movesAsked_ = action == FieldAction::Moves;
+    if (asked) {
+        if (announcer_ != nullptr)
+            announcer_->StatusAsked(*asked);
+        return true;
+    }
     // As the "Score" command, with the keyboard in the window for reading it cell by cell.
     if (action == FieldAction::Score) {
         table_.Gate().Admit([this] { scoreWindow_.TakeKeyboard(); });
@@ -251,8 +349,7 @@ bool frmMain::FieldKeyPress(const QKeyEvent& key)
     case FieldAction::RightPress: table_.RightPressFocusedCard(); break;
     // Does nothing while "Pass" is disabled.
     case FieldAction::Pass: cmdPass->click(); break;
-    case FieldAction::Score:
-    case FieldAction::None: break;
+    default: break;
     }
     return true;
 }
@@ -272,6 +369,15 @@ void frmMain::mnScore_Click()
         ShowScore();
         if (announcer_ != nullptr)
             announcer_->ScoreAsked();
+    });
+}
+
+void frmMain::mnStatistics_Click()
+{
+    table_.Gate().Admit([this] {
+        if (statistics_ == nullptr)
+            statistics_ = new frmStatistics(*record_, table_.Gate(), this);
+        statistics_->ShowStatistics();
     });
 }
 

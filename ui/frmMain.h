@@ -7,10 +7,13 @@
 #include "GameAnnouncer.h"
 #include "GameTable.h"
 #include "GameView.h"
+#include "Options.h"
+#include "frmStatistics.h"
 #include "QtPrompter.h"
 #include "ScoreWindowHolder.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -23,6 +26,7 @@ class QTimer;
 
 namespace tessarin {
 
+class RecordSaver;
 class Clock;
 class PictureBox;
 class Random;
@@ -55,6 +59,16 @@ public:
     QAction* mnNew;
     QAction* mnExit;
     QAction* mnScore;
+    QAction* mnSlow;
+    QAction* mnNormal;
+    QAction* mnFast;
+    QAction* mnShowPlayable;
+    QAction* mnStatistics;
+
+    // The record of play, as the statistics window shows it.
+    RecordSaver& Record() { return *record_; }
+    // The open statistics window, or nothing.
+    frmStatistics* StatisticsWindow() const { return statistics_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +89,11 @@ private:
     void accessibilityActiveChanged(bool active) override;
 
     void mnScore_Click();
+    void mnStatistics_Click();
+    void AddOptions(QMenu& mnGame);
+    void SetPace(Options::Pace pace);
+    // The outlines of the human's cards that fit, on the human's turn with the option on.
+    QList<QRect> PlayableOutlines() const;
     bool FieldKeyPress(const QKeyEvent& key);
     // The pixels of the focused card's outline; empty without one.
     QRect FocusedCardOutline() const;
@@ -84,6 +103,11 @@ private:
     GameModel model_;
     GameTable table_;
     std::unique_ptr<GameAnnouncer> announcer_;
+    // The last key on the field asked for the moves.
+    bool movesAsked_ = false;
+    Options options_;
+    std::unique_ptr<RecordSaver> record_;
+    QPointer<frmStatistics> statistics_;
 };
 
 }  // namespace tessarin

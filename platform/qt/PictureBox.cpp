@@ -347,6 +347,38 @@ void PictureBox::PaintFocusRing(QPainter& painter) const
     painter.fillRect(QRect(ring.right() - w + 1, ring.top() + w, w, ring.height() - 2 * w), color);
 }
 
+QPolygon PictureBox::PlayableMark(const QRect& outline)
+{
+    // Points down at the card from just above the focus ring's reach.
+    const int x = outline.center().x() + BorderWidth;
+    const int tip = outline.top() + BorderWidth - FocusRingGap - FocusRingWidth - 2;
+    return QPolygon({QPoint(x - 7, tip - 9), QPoint(x + 7, tip - 9), QPoint(x, tip)});
+}
+
+void PictureBox::SetPlayableMarks(const QList<QRect>& outlines)
+{
+    if (outlines == playable_)
+        return;
+    const auto repaint = [this](const QList<QRect>& marks) {
+        for (const QRect& outline : marks)
+            update(PlayableMark(outline).boundingRect().adjusted(-1, -1, 1, 1));
+    };
+    repaint(playable_);
+    playable_ = outlines;
+    repaint(playable_);
+}
+
+void PictureBox::PaintPlayableMarks(QPainter& painter) const
+{
+    if (playable_.isEmpty())
+        return;
+    painter.setClipRect(DrawingRect());
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::black);
+    for (const QRect& outline : playable_)
+        painter.drawPolygon(PlayableMark(outline));
+}
+
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     marked_ = QRect();
@@ -371,6 +403,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (!inner.contains(event->rect()))
         qDrawShadePanel(&painter, rect(), palette(), true, BorderWidth);
     PaintFocusRing(painter);
+    PaintPlayableMarks(painter);
 }
 
 void PictureBox::Forward(QMouseEvent* event, MouseHandler handler, int buttons)

@@ -7,6 +7,8 @@
 #include "Surface.h"
 
 #include <QImage>
+#include <QList>
+#include <QPolygon>
 #include <QWidget>
 
 #include <functional>
@@ -58,6 +60,11 @@ public:
     // called, while the widget has focus, and hides at a mouse press.
     void SetFocusRing(const QRect& outline);
     void ShowFocusRing();
+    // Marks of the cards that can be played: a black arrow edged in white above each outline
+    // (drawing-area pixels), painted over the image. A shape tells them, not a colour.
+    void SetPlayableMarks(const QList<QRect>& outlines);
+    // The arrow above a card's outline, in widget pixels.
+    static QPolygon PlayableMark(const QRect& outline);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +92,7 @@ private:
     // The focus ring's outer edge in widget pixels; empty without one.
     QRect FocusRingArea() const;
     void PaintFocusRing(QPainter& painter) const;
+    void PaintPlayableMarks(QPainter& painter) const;
 
     Color backColor_;
     Color foreColor_ = colors::Black;
@@ -121,6 +129,7 @@ private:
     bool painting_ = false;
     QRect focusOutline_;
     bool focusRingShown_ = false;
+    QList<QRect> playable_;
 };
 
 }  // namespace tessarin

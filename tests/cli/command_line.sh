@@ -67,6 +67,13 @@ LANG=de_DE.UTF-8 check 1 err "tessarin: Unbekannte Option 'display'." -platform 
 LANG=en_US.UTF-8 LANGUAGE=fr:de check 1 err 'tessarin: Option inconnue "bogus".' --bogus
 LANG=es_ES.UTF-8 check 1 err "tessarin: Argumento inesperado «now»." now
 LANG=C LANGUAGE=de check 1 err "tessarin: Unknown option 'bogus'." --bogus
+# The start-up checks' lines too, before any application object.
+LANG=de_DE.UTF-8 check 1 err "tessarin: keine Anzeige, auf der das Spiel sich öffnen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
+LANG=es_ES.UTF-8 check 1 err "tessarin: no hay pantalla donde abrir el juego: no está definida ni DISPLAY ni WAYLAND_DISPLAY."
+LANG=fr_FR.UTF-8 QT_SCALE_FACTOR=0 check 1 err "tessarin: QT_SCALE_FACTOR vaut « 0 » ; ce doit être un nombre d’au moins 0.01." \
+  -platform offscreen
+LANG=C LANGUAGE=fr QT_SCALE_FACTOR=0 check 1 err "tessarin: QT_SCALE_FACTOR is '0'; it must be a number of 0.01 or more." \
+  -platform offscreen
 "$program" --help >"$work/english"
 for locale in C pt_BR.UTF-8 en_GB.UTF-8; do
   LANG=$locale "$program" --help | cmp -s - "$work/english" ||

@@ -196,7 +196,7 @@ std::optional<TopWindow> EndToEnd::OpenGameMenu() const
     WaitFor([&] {
         for (const TopWindow& window : desktop->Windows()) {
             if (window.id != mainWindow.id && window.geometry.top() > mainWindow.geometry.top() &&
-                window.geometry.width() < 300 * scale_ && window.geometry.height() < 100 * scale_)
+                window.geometry.width() < 300 * scale_ && window.geometry.height() < 300 * scale_)
                 menu = window;
         }
         return menu.has_value();

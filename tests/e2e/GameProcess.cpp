@@ -25,6 +25,9 @@ GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment,
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(variable));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    // A record and options of its own, empty at the start.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TESSARIN_FAKETIME_LIBRARY));
     env.insert(QStringLiteral("FAKETIME"), DayShift());
     env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));

@@ -36,6 +36,7 @@ public:
 
 private:
     QTemporaryDir runtime_;
+    QTemporaryDir home_;
     QProcess process_;
 };
 

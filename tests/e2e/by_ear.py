@@ -8,7 +8,8 @@
 # first: its window, picture and "X" must be named in the tree, Orca must speak the window by its
 # name, and "X" closes it. With BY_EAR_FIGURES set, prints the latencies from each move to its
 # speech, as the player saw the move and as Orca got its announcement. Without ORCA_LOG it plays
-# alone, for the benchmark's comparison.
+# alone, for the benchmark's comparison. At its second turn the player asks for the state with the
+# status keys and holds each answer against what the table shows then.
 import os
 import re
 import shutil
@@ -22,6 +23,7 @@ import pyatspi
 from atspi_player import STUCK_AFTER, application, children, fail, find, on_failure, wait_for, xdotool
 
 SPOKEN_WITHIN = 1.0  # seconds from a move to its speech
+STATUS_AT_TURN = 2
 POLL = 0.05
 COMPUTERS = ("Computer1", "Computer2", "Computer3")
 
@@ -193,6 +195,8 @@ def play(table, record):
         if state == "end":
             return
         record["turns"].append((now(), table.left_tail.name.split()[-1], table.right_tail.name.split()[-1]))
+        if len(record["turns"]) == STATUS_AT_TURN and "ORCA_LOG" in os.environ:
+            ask_status(table, record)
         descriptions = [item.description for item in children(table.hand)]
         playable = [i for i, d in enumerate(descriptions) if d != "fits no tail"]
         if not playable:
@@ -205,6 +209,49 @@ def play(table, record):
         # A crosswise card asks for its end: "1" is offered, Return takes it.
         watch(table, record, lambda: not table.our_turn() and (not question(table) or xdotool("key", "Return")))
     fail("the game did not end")
+
+
+PAST = {"leads": "led", "lead": "led", "plays": "played", "play": "played", "pass": "passed"}
+
+
+def told_moves():
+    """The moves Orca has spoken as the game told them, in order, as they are told again afterwards;
+    None until the turn that came back after the player's last move has been spoken too."""
+    moves, turn_told = [], False
+    for _, text in spoken():
+        past = re.sub(r"^(You|Computer\d) (leads|lead|plays|play|pass)\b", lambda m: f"{m[1]} {PAST[m[2]]}", text)
+        past = re.sub(r"^(Computer\d) cannot move$", r"\1 passed", past)
+        if past != text:
+            moves.append(past)
+            turn_told = turn_told and not past.startswith("You ")
+        turn_told = turn_told or text.startswith("Your turn. ")
+    return moves if turn_told else None
+
+
+def ask_status(table, record):
+    """Each status key once, M twice, each answer awaited before the next key: what Orca says
+    must be what the table shows now and what the game told as it went."""
+    _, left, right = record["turns"][-1]
+    # The turn may be told before the last computer's move: both are awaited.
+    time.sleep(SPOKEN_WITHIN)
+    moves = wait_for(told_moves, "Orca's speaking of the turn")
+    counts = [table.hand.childCount] + [lst.childCount for lst in table.computers]
+    mine = max(index for index, move in enumerate(moves) if move.startswith("You "))
+    wanted = [
+        ("t", f"Left tail {left}, right tail {right}"),
+        ("c", "You {}, Computer1 {}, Computer2 {}, Computer3 {}".format(*counts)),
+        ("m", ". ".join(moves[mine + 1:])),
+        ("m", ". ".join(moves)),
+        ("g", "Game 1, your turn. No game scored yet"),
+    ]
+    for key, text in wanted:
+        pressed = now()
+        table.keys(key)
+        heard = wait_for(lambda: first_after([line for line in spoken() if line[0] >= pressed], pressed,
+                                             lambda said: said == text), f"Orca's speaking of \"{text}\"",
+                         seconds=STUCK_AFTER / 6, poll=0.02)
+        record["status"].append((key, heard[0] - pressed, text))
+        print(f"{key}: {heard[0] - pressed:.2f} s \"{text}\"")
 
 
 def question(table):
@@ -237,14 +284,28 @@ def finish(table, record):
     print("score:", record["score rows"], record["score"][0][:3], "...")
     # The "Score" command brings the open window forward, told as it was at the end.
     find(table.frame, "menu item", "Score").queryAction().doAction(0)
-    # S puts the keyboard in it: the newest game's cell of the first row, then the next row's.
+    # S puts the keyboard in it: the newest game's cell of the first row, then down the next row's,
+    # each row told after its player (Orca reads the row it comes to); then right, in the same row,
+    # the next game's cell alone. Each key waits for what the one before it said.
     time.sleep(SPOKEN_WITHIN)
-    record["score keys"] = now()
-    xdotool("key", "s")
-    time.sleep(SPOKEN_WITHIN)
-    xdotool("key", "Down")
-    time.sleep(SPOKEN_WITHIN)
+    games = [row[1] for row in record["score"]]
+    for key, wanted in (("s", ["Player", games[0]]), ("Down", ["Computer1", games[1]]), ("Right", None)):
+        pressed = now()
+        xdotool("key", key)
+        if "ORCA_LOG" not in os.environ:
+            time.sleep(SPOKEN_WITHIN)
+        elif wanted:
+            wait_for(lambda: said_in_a_row(pressed, wanted), f"Orca's speaking of \"{' '.join(wanted)}\" after {key}",
+                     seconds=STUCK_AFTER / 6)
+        else:
+            record["score right"] = wait_for(lambda: [text for stamp, text in spoken() if stamp >= pressed],
+                                             f"Orca's speaking after {key}", seconds=STUCK_AFTER / 6)
     xdotool("key", "Escape")
+
+
+def said_in_a_row(moment, texts):
+    said = [text for stamp, text in spoken() if stamp >= moment]
+    return any(said[start:start + len(texts)] == texts for start in range(len(said)))
 
 
 def first_after(lines, moment, condition):
@@ -275,24 +336,25 @@ def check(record):
         wanted = f"Your turn. Left tail {left}, right tail {right}"
         if first_after(lines, moment - 2, lambda text: text == wanted) is None:
             fail(f"the turn at {moment:.2f} was not spoken as \"{wanted}\"")
-    game = [row[0] for row in record["score"]]
+    # Each row begins with its player's name, as drawn.
+    game = [row[1] for row in record["score"]]
     expected_rows = ["Player", *COMPUTERS]
-    if record["score rows"] != expected_rows or record["score columns"] != [f"Game {n}" for n in range(1, 11)]:
+    if record["score rows"] != expected_rows or [row[0] for row in record["score"]] != expected_rows \
+            or record["score columns"] != ["Player", *[f"Game {n}" for n in range(1, 11)]]:
         fail(f"the score table's headers read {record['score rows']} and {record['score columns']}")
     if game.count("Win") > 1 or any(cell and cell != "Win" and not cell.isdigit() for cell in game) \
-            or any(cell for row in record["score"] for cell in row[1:]):
+            or any(cell for row in record["score"] for cell in row[2:]):
         fail(f"the score table reads {record['score']}")
     summary = "Score. Game 1: " + ", ".join(f"{name} {cell}" for name, cell in zip(expected_rows, game))
     # Once as the game is recorded, once for the "Score" command.
     wait_for(lambda: [text for _, text in spoken()].count(summary) == 2, f"the speaking of \"{summary}\" twice")
     if not any(text.startswith("Game 1. ") and text.endswith(" leads") for _, text in lines):
         fail("the deal and who leads were not spoken")
-    # The cells under the keyboard: the game's, Player's then Computer1's.
-    lines = spoken()
-    first = first_after(lines, record["score keys"] + SPOKEN_WITHIN, lambda text: text == game[0])
-    second = first and first_after([line for line in lines if line[0] > first[0]], first[0], lambda text: text == game[1])
-    if not second:
-        fail(f"the score window's cells \"{game[0]}\" and \"{game[1]}\" were not spoken under the keys")
+    if any("Computer1" in text for text in record["score right"]):
+        fail(f"moving within the row Computer1 said {record['score right']}")
+    slow = [(key, delay) for key, delay, _ in record["status"] if delay > SPOKEN_WITHIN]
+    if slow:
+        fail(f"status keys spoken later than {SPOKEN_WITHIN} s: {slow}")
     print(f"{len(record['moves'])} computer moves, {len(record['turns'])} turns, the end and the score spoken")
     if os.environ.get("BY_EAR_FIGURES"):
         print(f"move to speech: median {statistics.median(latencies) * 1000:.0f} ms, "
@@ -302,7 +364,7 @@ def check(record):
 
 def main():
     on_failure(report_speech)
-    record = {"moves": [], "turns": [], "mine": []}
+    record = {"moves": [], "turns": [], "mine": [], "status": []}
     table = Table()
     if int(os.environ.get("SHIFTED_DAY") or 1) % 5 == 0:
         close_notice(table, record)

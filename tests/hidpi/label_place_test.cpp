@@ -57,13 +57,18 @@ protected:
         return ExpectWholeOrElided(window->lStatus, QStringLiteral("Status"));
     }
 
+    // Whole, or its words elided or dropped before a value kept whole (what follows the colon).
     static QString ExpectWholeOrElided(QLabel* label, const QString& start)
     {
         const QString heard = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         EXPECT_TRUE(heard.startsWith(start)) << heard.toStdString();
         const QString shown = label->text();
         if (shown != heard) {
-            EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && heard.startsWith(shown.chopped(1)))
+            const qsizetype colon = heard.lastIndexOf(u':');
+            const QString value = colon < 0 ? QString() : heard.mid(colon + 1).trimmed();
+            EXPECT_TRUE(shown.endsWith(value)) << shown.toStdString() << " hides the value of " << heard.toStdString();
+            const QString words = shown.chopped(value.size()).trimmed();
+            EXPECT_TRUE(words.isEmpty() || (words.endsWith(QChar(0x2026)) && heard.startsWith(words.chopped(1))))
                 << shown.toStdString() << " for " << heard.toStdString();
         }
         return heard;

@@ -57,7 +57,7 @@ TEST(Assets, CommittedIconsAreTheToolsDrawings)
         ASSERT_FALSE(committed.isNull()) << size;
         EXPECT_EQ(Argb(committed), Argb(tools::DrawSquareIcon(size))) << size;
     }
-    EXPECT_EQ(tools::DrawNotice().size(), QSize(997, 271));
+    EXPECT_EQ(tools::DrawNotice(QStringLiteral("a"), QStringLiteral("b")).size(), QSize(997, 271));
 }
 
 // The running program's icon holds the theme's pictures up to 64 px, the sizes windows show.

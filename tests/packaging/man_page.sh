@@ -22,7 +22,7 @@ warnings="$(LC_ALL=C.UTF-8 groff -ww -z -man -t "$page" 2>&1)" || fail "groff fa
 warnings="$(mandoc -T lint -W all "$page" 2>&1)" || fail "mandoc -T lint: $warnings"
 whatis="$(lexgrog "$page")" || fail "lexgrog cannot read the NAME section"
 echo "lexgrog: $whatis"
-for section in NAME SYNOPSIS DESCRIPTION KEYS OPTIONS FILES "EXIT STATUS" "REPORTING BUGS"; do
+for section in NAME SYNOPSIS DESCRIPTION KEYS OPTIONS ENVIRONMENT FILES "EXIT STATUS" "REPORTING BUGS"; do
   grep -qx "\.SH \"\?$section\"\?" "$page" || fail "no $section section"
 done
 

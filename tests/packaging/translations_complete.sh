@@ -27,5 +27,13 @@ $(head -n 30 "$work/diff")"
   grep -qE '\(([0-9]+) finished and 0 unfinished\)' <<<"$report" || fail "$name has unfinished entries: $report"
   grep -q 'untranslated' <<<"$report" && fail "$name has untranslated entries: $report"
 done
+# Every line the program writes to standard error ("tessarin: ...") is a catalogue entry: one
+# written out of the catalogues' reach would stay English in every language.
+while IFS= read -r line; do
+  text="${line:1:${#line}-2}"
+  escaped="$(sed -e 's/&/\&amp;/g' -e "s/'/\&apos;/g" -e 's/</\&lt;/g' -e 's/>/\&gt;/g' <<<"$text")"
+  grep -qF "<source>$escaped</source>" "$source/translations/tessarin_de.ts" ||
+    fail "not in the catalogues: $text"
+done < <(grep -rhoE --include='*.cpp' --include='*.h' '"tessarin: [A-Za-z][^"]*"' "$source"/app "$source"/texts)
 echo "$failures failed"
 ((failures == 0))

@@ -97,5 +97,48 @@ TEST(ScoreTable, AfterTheTenthGameEveryColumnIsFilled)
     EXPECT_EQ(texts.back(), (Text{560, 155, colors::Blue, " 14"}));
 }
 
+// The classic places hold the classic 8-point texts (names 62 wide, "Game 9" 44, 13 high); wider
+// words or a larger font widen the columns and heighten the rows, and the table's size with them.
+TEST(ScoreLayout, KeepsTheClassicPlacesUntilTheTextsNeedMore)
+{
+    struct Row {
+        float names, cells, height;
+        ScoreLayout expected;
+        float width, tableHeight;
+    };
+    const Row rows[] = {
+        {62, 44, 13, {110, 50, 50, 30}, 629, 189},
+        {93, 44, 13, {110, 50, 50, 30}, 629, 189},
+        {100, 60, 13, {116, 66, 50, 30}, 116 + 9 * 66 + 66 + 16, 189},
+        {62, 44, 26, {110, 50, 57, 54}, 629, 57 + 4 * 54 + 16},
+    };
+    for (const Row& row : rows) {
+        const ScoreLayout layout = ScoreLayout::Fitting(row.names, row.cells, row.height);
+        EXPECT_EQ(layout.FirstColumn, row.expected.FirstColumn) << row.names;
+        EXPECT_EQ(layout.ColumnWidth, row.expected.ColumnWidth) << row.cells;
+        EXPECT_EQ(layout.HeaderBottom, row.expected.HeaderBottom) << row.height;
+        EXPECT_EQ(layout.RowHeight, row.expected.RowHeight) << row.height;
+        EXPECT_EQ(layout.Width(row.cells), row.width) << row.cells;
+        EXPECT_EQ(layout.Height(), row.tableHeight) << row.height;
+    }
+}
+
+TEST(ScoreLayout, PlacesTheTextsWhereItSays)
+{
+    RecordingSurface surface(900, 300, colors::White);
+    Module1 module;
+    module.GameNo = 3;
+    for (const Player player : Players)
+        module.Score(player, 2) = Result{static_cast<std::uint8_t>(IndexOf(player) + 4)};
+    const ScoreLayout layout{120, 70, 60, 40};
+    DrawScoreTable(surface, module, EnglishScoreLabels(), layout);
+    const auto texts = Texts(surface);
+    ASSERT_EQ(texts.size(), 11U + 4U * 3U);
+    EXPECT_EQ(texts[1], (Text{120, 25, colors::Blue, "Game 1"}));
+    EXPECT_EQ(texts[10], (Text{750, 25, colors::Blue, "Game 10"}));
+    EXPECT_EQ(texts[11], (Text{10, 80, colors::Blue, "Player"}));
+    EXPECT_EQ(texts.back(), (Text{190, 200, colors::Blue, " 7"}));
+}
+
 }  // namespace
 }  // namespace tessarin::testing

@@ -161,7 +161,7 @@ TEST_F(AnnouncerTest, NoTurnIsToldOnceTheGameHasEndedAndEachRecordedGameIsReadOu
     Block();
     // The turn goes to the human, who leads the next game, after the end: nobody is told.
     EXPECT_THAT(Recorded(), ElementsAre(Shown("Computer3 cannot move"),
-                                        Shown("Score. Game 1: Player 1, Computer1 61, Computer2 39, Computer3 54")));
+                                        Shown("Score. Game 1: Player 1, Computer1 44, Computer2 43, Computer3 53")));
 
     EXPECT_EQ(GameTexts::GameScored(3, {0, 12, 5, 9}), "Game 3: Player Win, Computer1 12, Computer2 5, Computer3 9");
     EXPECT_EQ(GameTexts::GameDealt(4, Player::Computer2), "Game 4. Computer2 leads");
@@ -298,28 +298,32 @@ TEST_F(ScoreTableAccessibleTest, TheTableReadsCellByCellWithItsHeaders)
     EXPECT_EQ(table->text(QAccessible::Name), "Score");
     QAccessibleTableInterface* grid = table->tableInterface();
     ASSERT_NE(grid, nullptr);
+    // The names first, as drawn, then a column by game.
     ASSERT_EQ(grid->rowCount(), 4);
-    ASSERT_EQ(grid->columnCount(), 10);
+    ASSERT_EQ(grid->columnCount(), 11);
 
-    const char* expected[4][3] = {{"Win", "7", ""}, {"12", "Win", ""}, {"5", "25", ""}, {"9", "3", ""}};
-    const char* rows[4] = {"Player", "Computer1", "Computer2", "Computer3"};
+    const char* expected[4][4] = {{"Player", "Win", "7", ""},
+                                  {"Computer1", "12", "Win", ""},
+                                  {"Computer2", "5", "25", ""},
+                                  {"Computer3", "9", "3", ""}};
+    const char* columns[4] = {"Player", "Game 1", "Game 2", "Game 3"};
     for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < 4; ++column) {
             QAccessibleInterface* cell = grid->cellAt(row, column);
             ASSERT_NE(cell, nullptr);
-            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_EQ(cell->role(), column == 0 ? QAccessible::RowHeader : QAccessible::Cell);
             EXPECT_EQ(cell->text(QAccessible::Name), expected[row][column]) << row << "," << column;
             QAccessibleTableCellInterface* place = cell->tableCellInterface();
             ASSERT_NE(place, nullptr);
             EXPECT_EQ(place->rowIndex(), row);
             EXPECT_EQ(place->columnIndex(), column);
-            EXPECT_EQ(place->rowHeaderCells().at(0)->text(QAccessible::Name), rows[row]);
-            EXPECT_EQ(place->columnHeaderCells().at(0)->text(QAccessible::Name),
-                      QStringLiteral("Game %1").arg(column + 1));
-            EXPECT_EQ(table->indexOfChild(cell), row * 10 + column);
+            EXPECT_EQ(place->rowHeaderCells().at(0)->text(QAccessible::Name), expected[row][0]);
+            EXPECT_EQ(place->columnHeaderCells().at(0)->text(QAccessible::Name), columns[column]);
+            EXPECT_EQ(table->indexOfChild(cell), row * 11 + column);
+            EXPECT_EQ(table->child(row * 11 + column), cell);
         }
     }
-    EXPECT_EQ(grid->cellAt(3, 9)->text(QAccessible::Name), "");
+    EXPECT_EQ(grid->cellAt(3, 10)->text(QAccessible::Name), "");
     EXPECT_EQ(grid->cellAt(4, 0), nullptr);
     delete window;
 }

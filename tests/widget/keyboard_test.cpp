@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleEvents.h"
 #include "FieldPlaces.h"
 #include "FieldWindow.h"
 #include "FindScoreWindow.h"
@@ -9,6 +10,9 @@
 #include <QPushButton>
 
 #include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 namespace tessarin::testing {
 namespace {
@@ -239,6 +243,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, RingColourTest,
                                            RingColourCase{0xFF0000, 0x3071D0}, RingColourCase{0xE0A0A0, 0x3071D0},
                                            RingColourCase{0xFF8000, 0x3071D0}, RingColourCase{0xC00040, 0x3071D0},
                                            RingColourCase{0xF0E0E0, 0xF0E0E0}, RingColourCase{0xFFD000, 0xFFD000}));
+
+}  // namespace
+}  // namespace tessarin::testing
+
+namespace tessarin::testing {
+namespace {
+
+std::vector<std::string>& Spoken()
+{
+    static std::vector<std::string> spoken;
+    return spoken;
+}
+
+// The lines shown for a screen reader, recorded in place of the bridge the offscreen platform lacks.
+void Hear(QAccessibleEvent* event)
+{
+    QAccessibleInterface* line = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && line->role() == QAccessible::Notification)
+        Spoken().push_back(line->text(QAccessible::Name).toStdString());
+}
+
+class StatusKeysTest : public KeyboardTest {
+protected:
+    StatusKeysTest() { AccessibleEvents::Channel() = {[] { return true; }, &Hear}; }
+    ~StatusKeysTest() override { AccessibleEvents::Channel() = {}; }
+
+    // What the keys say, with the field as it was.
+    std::vector<std::string> Said(std::initializer_list<Qt::Key> keys)
+    {
+        QCoreApplication::processEvents();
+        Spoken().clear();
+        const QImage before = Shown();
+        const GameState was = state();
+        for (const Qt::Key key : keys)
+            Key(key);
+        EXPECT_EQ(Shown(), before) << "a status key drew on the field";
+        EXPECT_EQ(QApplication::focusWidget(), window->PicField);
+        EXPECT_EQ(state().Turn, was.Turn);
+        EXPECT_EQ(state().Chain, was.Chain);
+        return Spoken();
+    }
+};
+
+// T, C, M and G tell the state of the game and change nothing; M again tells the whole game.
+TEST_F(StatusKeysTest, EachKeySpeaksTheStateWithoutMovingTheFocusOrDrawing)
+{
+    EXPECT_THAT(Said({Qt::Key_T, Qt::Key_C, Qt::Key_M, Qt::Key_G}),
+                ElementsAre("The chain is empty. Your turn, any card leads",
+                            "You 7, Computer1 7, Computer2 7, Computer3 7", "No move yet",
+                            "Game 1, your turn. No game scored yet"));
+    Key(Qt::Key_Return);  // 2-5 leads
+    EXPECT_THAT(Said({Qt::Key_C, Qt::Key_M, Qt::Key_M, Qt::Key_T, Qt::Key_M, Qt::Key_G}),
+                ElementsAre("You 6, Computer1 7, Computer2 7, Computer3 7", "Nothing since your move",
+                            "You led with 2:5", "Left tail 2, right tail 5", "Nothing since your move",
+                            "Game 1, Computer1's turn. No game scored yet"));
+}
 
 }  // namespace
 }  // namespace tessarin::testing

@@ -49,11 +49,23 @@ TEST_F(MainWindowTest, LaysOutTheWindowAsDesigned)
     EXPECT_EQ(titles[1]->text(), "Score");
     EXPECT_EQ(titles[1]->menu(), nullptr);
     const auto items = titles[0]->menu()->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 7);
     EXPECT_EQ(items[0]->text(), "New");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), "Exit");
+    EXPECT_EQ(items[2]->text(), "Computers' pace");
+    ASSERT_NE(items[2]->menu(), nullptr);
+    const auto paces = items[2]->menu()->actions();
+    ASSERT_EQ(paces.size(), 3);
+    EXPECT_EQ(paces[0]->text(), "Slow");
+    EXPECT_EQ(paces[1]->text(), "Normal");
+    EXPECT_TRUE(paces[1]->isChecked());
+    EXPECT_EQ(paces[2]->text(), "Fast");
+    EXPECT_EQ(items[3]->text(), "Show playable cards");
+    EXPECT_FALSE(items[3]->isChecked());
+    EXPECT_TRUE(items[4]->isSeparator());
+    EXPECT_EQ(items[5]->text(), "Statistics");
+    EXPECT_EQ(items[6]->text(), "Exit");
 }
 
 TEST_F(MainWindowTest, TheFirstDealIsDrawnBeforeTheWindowIsShown)

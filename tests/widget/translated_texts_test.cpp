@@ -164,16 +164,16 @@ void PrintTo(const Language& language, std::ostream* out)
 
 const Language Languages[] = {
     {"de",
-     {"Status", "OK"},
-     {{"Pass", "Passen"}, {"Status: Computer2", "Status: Computer 2"}, {"face down", "verdeckt"},
+     {"OK"},
+     {{"Pass", "Passen"}, {"Status: Computer2", "Am Zug: Computer 2"}, {"face down", "verdeckt"},
       {"Cancel", "Abbrechen"}, {"Game 10", "Spiel 10"}}},
     {"fr",
      {"OK"},
-     {{"Pass", "Passer"}, {"Status: Computer2", QString::fromUtf8("État\u00a0: Ordinateur\u00a02")},
+     {{"Pass", "Passer"}, {"Status: Computer2", QString::fromUtf8("Tour\u00a0: Ordinateur\u00a02")},
       {"face down", QString::fromUtf8("face cachée")}, {"Cancel", "Annuler"}, {"Game 10", "Partie 10"}}},
     {"es",
      {},
-     {{"Pass", "Pasar"}, {"Status: Computer2", "Estado: Ordenador 2"}, {"face down", "boca abajo"},
+     {{"Pass", "Pasar"}, {"Status: Computer2", "Turno: Computadora 2"}, {"face down", "boca abajo"},
       {"OK", "Aceptar"}, {"Cancel", "Cancelar"}, {"Game 10", "Juego 10"}}},
 };
 
@@ -200,6 +200,8 @@ TEST_P(TranslatedTextsTest, NoTextIsLeftInEnglish)
             EXPECT_NE(text, englishText) << where.toStdString() << " left in English";
         }
         EXPECT_EQ(Digits(text), Digits(englishText)) << where.toStdString() << ": " << text.toStdString();
+        // A line that starts with a blank shows as an indent.
+        EXPECT_FALSE(text.contains(QStringLiteral("\n "))) << where.toStdString() << ": " << text.toStdString();
     }
     for (const auto& [englishText, expected] : language.spotChecks)
         EXPECT_EQ(translationOf[englishText].toStdString(), expected.toStdString()) << englishText.toStdString();
