@@ -35,16 +35,14 @@ QString TooSmall(const QString& scale)
 QString TooLarge(const QString& scale)
 {
     return QCoreApplication::translate(
-        "Startup", "tessarin: scaled by %1 the window would be larger than every screen; use a smaller "
-                "QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.")
+        "Startup", "tessarin: scaled by %1 the window would be larger than every screen; use a smaller QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.")
         .arg(scale);
 }
 
 QString TooMuchMemory(const QString& scale, const QString& needed, const QString& limit)
 {
     return QCoreApplication::translate(
-        "Startup", "tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB the "
-                "program may use.")
+        "Startup", "tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB the program may use.")
         .arg(scale, needed, limit);
 }
 

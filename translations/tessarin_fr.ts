@@ -448,35 +448,35 @@ ou tapez 2 pour le poser au bout droit</translation>
     </message>
     <message>
         <source>the X display &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>l’écran X «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the Wayland display &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>l’écran Wayland «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>a display on the platform &apos;%1&apos;, which Qt does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>un écran sur la plateforme &apos;%1&apos;, que Qt n’a pas</translation>
     </message>
     <message>
         <source>tessarin: cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>tessarin: impossible d’ouvrir %1.</translation>
     </message>
     <message>
         <source>, nor </source>
-        <translation type="unfinished"></translation>
+        <translation>, ni </translation>
     </message>
     <message>
         <source>tessarin: the screens are scaled by %1; the game needs a scale of 0.01 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>tessarin: les écrans sont mis à l’échelle %1&#xa0;; le jeu a besoin d’une échelle de 0.01 ou plus.</translation>
     </message>
     <message>
         <source>tessarin: scaled by %1 the window would be larger than every screen; use a smaller QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.</source>
-        <translation type="unfinished"></translation>
+        <translation>tessarin: à l’échelle %1, la fenêtre serait plus grande que tout écran&#xa0;; choisissez un QT_SCALE_FACTOR ou QT_SCREEN_SCALE_FACTORS plus petit.</translation>
     </message>
     <message>
         <source>tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB the program may use.</source>
-        <translation type="unfinished"></translation>
+        <translation>tessarin: à l’échelle %1, le terrain de jeu demanderait %2 Mo, plus de la moitié des %3 Mo que le programme peut utiliser.</translation>
     </message>
 </context>
 </TS>
