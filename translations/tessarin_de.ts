@@ -466,5 +466,37 @@ oder 2, um ihn rechts anzulegen</translation>
         <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
         <translation>tessarin: QT_SCALE_FACTOR ist &apos;%1&apos;; es muss eine Zahl ab 0.01 sein.</translation>
     </message>
+    <message>
+        <source>the X display &apos;%1&apos;</source>
+        <translation>die X-Anzeige &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos;</source>
+        <translation>die Wayland-Anzeige &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a display on the platform &apos;%1&apos;, which Qt does not have</source>
+        <translation>eine Anzeige auf der Plattform &apos;%1&apos;, die Qt nicht hat</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open %1.</source>
+        <translation>tessarin: %1 lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>, nor </source>
+        <translation>, noch </translation>
+    </message>
+    <message>
+        <source>tessarin: the screens are scaled by %1; the game needs a scale of 0.01 or more.</source>
+        <translation>tessarin: die Bildschirme sind um %1 skaliert; das Spiel braucht eine Skalierung ab 0.01.</translation>
+    </message>
+    <message>
+        <source>tessarin: scaled by %1 the window would be larger than every screen; use a smaller QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.</source>
+        <translation>tessarin: um %1 skaliert wäre das Fenster größer als jeder Bildschirm; wählen Sie ein kleineres QT_SCALE_FACTOR oder QT_SCREEN_SCALE_FACTORS.</translation>
+    </message>
+    <message>
+        <source>tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB the program may use.</source>
+        <translation>tessarin: um %1 skaliert bräuchte das Spielfeld %2 MB, mehr als die Hälfte der %3 MB, die das Programm nutzen darf.</translation>
+    </message>
 </context>
 </TS>

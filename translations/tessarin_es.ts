@@ -466,5 +466,37 @@ o escribe 2 para ponerla en el extremo derecho</translation>
         <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
         <translation>tessarin: QT_SCALE_FACTOR vale «%1»; debe ser un número de 0.01 o más.</translation>
     </message>
+    <message>
+        <source>the X display &apos;%1&apos;</source>
+        <translation>la pantalla X &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos;</source>
+        <translation>la pantalla Wayland &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a display on the platform &apos;%1&apos;, which Qt does not have</source>
+        <translation>una pantalla en la plataforma &apos;%1&apos;, que Qt no tiene</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open %1.</source>
+        <translation>tessarin: no se puede abrir %1.</translation>
+    </message>
+    <message>
+        <source>, nor </source>
+        <translation>, ni </translation>
+    </message>
+    <message>
+        <source>tessarin: the screens are scaled by %1; the game needs a scale of 0.01 or more.</source>
+        <translation>tessarin: las pantallas están escaladas por %1; el juego necesita una escala de 0.01 o más.</translation>
+    </message>
+    <message>
+        <source>tessarin: scaled by %1 the window would be larger than every screen; use a smaller QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.</source>
+        <translation>tessarin: escalada por %1 la ventana sería mayor que cualquier pantalla; use un QT_SCALE_FACTOR o QT_SCREEN_SCALE_FACTORS menor.</translation>
+    </message>
+    <message>
+        <source>tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB the program may use.</source>
+        <translation>tessarin: escalado por %1 el campo de juego necesitaría %2 MB, más de la mitad de los %3 MB que el programa puede usar.</translation>
+    </message>
 </context>
 </TS>

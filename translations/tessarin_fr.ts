@@ -466,5 +466,37 @@ ou tapez 2 pour le poser au bout droit</translation>
         <source>tessarin: QT_SCALE_FACTOR is &apos;%1&apos;; it must be a number of 0.01 or more.</source>
         <translation>tessarin: QT_SCALE_FACTOR vaut «&#xa0;%1&#xa0;»&#xa0;; ce doit être un nombre d’au moins 0.01.</translation>
     </message>
+    <message>
+        <source>the X display &apos;%1&apos;</source>
+        <translation>l’écran X «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos;</source>
+        <translation>l’écran Wayland «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a display on the platform &apos;%1&apos;, which Qt does not have</source>
+        <translation>un écran sur la plateforme &apos;%1&apos;, que Qt n’a pas</translation>
+    </message>
+    <message>
+        <source>tessarin: cannot open %1.</source>
+        <translation>tessarin: impossible d’ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>, nor </source>
+        <translation>, ni </translation>
+    </message>
+    <message>
+        <source>tessarin: the screens are scaled by %1; the game needs a scale of 0.01 or more.</source>
+        <translation>tessarin: les écrans sont mis à l’échelle %1&#xa0;; le jeu a besoin d’une échelle de 0.01 ou plus.</translation>
+    </message>
+    <message>
+        <source>tessarin: scaled by %1 the window would be larger than every screen; use a smaller QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.</source>
+        <translation>tessarin: à l’échelle %1, la fenêtre serait plus grande que tout écran&#xa0;; choisissez un QT_SCALE_FACTOR ou QT_SCREEN_SCALE_FACTORS plus petit.</translation>
+    </message>
+    <message>
+        <source>tessarin: scaled by %1 the playing field would need %2 MB, more than half of the %3 MB the program may use.</source>
+        <translation>tessarin: à l’échelle %1, le terrain de jeu demanderait %2 Mo, plus de la moitié des %3 Mo que le programme peut utiliser.</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "RecordTexts.h"
 #include "frmStatistics.h"
 #include "ScoreTableAccessible.h"
+#include "WindowDestroyWatch.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -183,8 +184,6 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     resize(886, 520 + strip + menuBar()->sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
 
-    destroyWatch_ = std::make_unique<WindowDestroyWatch>(*this, [this] { WindowLost(); });
-
     QAccessible::installActivationObserver(this);
     accessibilityActiveChanged(AccessibleEvents::Channel().active());
     ShowNoticeIfDue(clock);
@@ -286,6 +285,9 @@ void frmMain::SetTimerEnabled(bool enabled)
 
 void frmMain::ShowScore()
 {
+    // A game ended under a box of a window another program destroyed: the window is closing.
+    if (WindowDestroyWatch::Lost(*this))
+        return;
     scoreWindow_.Show();
 }
 
@@ -377,23 +379,6 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     QMainWindow::closeEvent(event);
-}
-
-void frmMain::WindowLost()
-{
-    prompter_.EndAll();
-    CloseOnceNoBoxIsOpen();
-}
-
-void frmMain::CloseOnceNoBoxIsOpen()
-{
-    // A cancelled box's loop may still be unwinding when this runs.
-    QTimer::singleShot(0, this, [this] {
-        if (table_.Gate().BoxOpen())
-            CloseOnceNoBoxIsOpen();
-        else
-            close();
-    });
 }
 
 void frmMain::mnScore_Click()

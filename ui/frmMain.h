@@ -13,7 +13,6 @@
 #include "frmStatistics.h"
 #include "QtPrompter.h"
 #include "ScoreWindowHolder.h"
-#include "WindowDestroyWatch.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -103,10 +102,6 @@ private:
     bool FieldKeyPress(const QKeyEvent& key);
     // The pixels of the focused card's outline; empty without one.
     QRect FocusedCardOutline() const;
-    // The native window was destroyed by another program: its boxes are cancelled, and the window
-    // closes as its close button would once their handlers have returned.
-    void WindowLost();
-    void CloseOnceNoBoxIsOpen();
 
     ScoreWindowHolder scoreWindow_;
     QtPrompter prompter_;
@@ -114,7 +109,6 @@ private:
     GameTable table_;
     ComputerLevelSetting levelSetting_;
     ComputerSeats computers_;
-    std::unique_ptr<WindowDestroyWatch> destroyWatch_;
     std::unique_ptr<GameAnnouncer> announcer_;
     // The last key on the field asked for the moves.
     bool movesAsked_ = false;

@@ -64,24 +64,11 @@ std::string QtPrompter::InputBox(std::string_view prompt, std::string_view title
     return dialog.textValue().toStdString();
 }
 
-void QtPrompter::EndAll()
-{
-    ended_ = true;
-    for (const QPointer<QDialog>& box : open_) {
-        if (box)
-            box->reject();
-    }
-}
-
 int QtPrompter::Run(QDialog& box)
 {
-    if (ended_)
+    if (parent_ != nullptr && WindowDestroyWatch::Lost(*parent_))
         return QDialog::Rejected;
-    open_.emplace_back(&box);
-    const WindowDestroyWatch watch(box, [&box] { box.reject(); });
-    const int result = box.exec();
-    open_.pop_back();
-    return result;
+    return box.exec();
 }
 
 }  // namespace tessarin

@@ -3,15 +3,46 @@
 
 #include "WindowDestroyWatch.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
 namespace tessarin {
+namespace {
 
-WindowDestroyWatch::WindowDestroyWatch(QWidget& window, std::function<void()> lost)
-    : window_(&window), lost_(std::move(lost))
+constexpr char LostProperty[] = "tessarinWindowLost";
+
+void CloseWhenAllowed(const QPointer<QWidget>& window)
+{
+    if (window.isNull() || !window->isVisible())
+        return;
+    if (auto* dialog = qobject_cast<QDialog*>(window.data())) {
+        dialog->reject();
+        return;
+    }
+    // A window may refuse while one of its handlers still runs under a box that was just
+    // rejected; that box's loop ends on this turn of the loop.
+    if (!window->close())
+        QTimer::singleShot(0, window, [window] { CloseWhenAllowed(window); });
+}
+
+void Close(QWidget* window)
+{
+    window->setProperty(LostProperty, true);
+    for (QDialog* box : window->findChildren<QDialog*>()) {
+        if (box->isWindow() && box->isVisible())
+            box->reject();
+    }
+    CloseWhenAllowed(window);
+}
+
+}  // namespace
+
+WindowDestroyWatch::WindowDestroyWatch()
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -21,20 +52,27 @@ WindowDestroyWatch::~WindowDestroyWatch()
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
+bool WindowDestroyWatch::Lost(const QWidget& window)
+{
+    return window.property(LostProperty).toBool();
+}
+
 bool WindowDestroyWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (told_ || !window_ || eventType != "xcb_generic_event_t")
+    if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
         return false;
-    // Our own windows are destroyed only after their watch has gone; a window not created yet has
-    // no id to match.
-    const WId id = window_->internalWinId();
-    if (id == 0 || static_cast<const xcb_destroy_notify_event_t*>(message)->window != id)
-        return false;
-    told_ = true;
-    QTimer::singleShot(0, window_, lost_);
+    const xcb_window_t id = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+    // A window the program destroyed itself belongs to no widget any more.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->internalWinId() == id && id != 0) {
+            // From the event loop: the filter runs in the middle of the toolkit's own handling.
+            QTimer::singleShot(0, window, [window] { Close(window); });
+            break;
+        }
+    }
     return false;
 }
 

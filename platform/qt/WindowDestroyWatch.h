@@ -4,29 +4,28 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QPointer>
-#include <QWidget>
 
-#include <functional>
+class QWidget;
 
 namespace tessarin {
 
-// Tells, once, when another X client destroys a window's native window (as `xdotool windowclose`
-// does). The toolkit hears of it but goes on as if the window were still there: a box would keep
-// its event loop running for good. `lost` runs from the event loop, never inside the filter.
+// One for the whole program. When another X client destroys the native window of one of the
+// program's top-level widgets (as `xdotool windowclose` does), the toolkit hears of it but goes on
+// as if the window were still there: a box or the notice would keep its event loop running for
+// good, a menu would keep the keyboard, a closed window would still count as open. The watch
+// closes such a widget the way its own close does: a dialog is rejected; any other window first
+// has its open boxes rejected and is then closed as soon as it lets itself be.
 class WindowDestroyWatch final : public QAbstractNativeEventFilter {
 public:
-    WindowDestroyWatch(QWidget& window, std::function<void()> lost);
+    WindowDestroyWatch();
     ~WindowDestroyWatch() override;
     WindowDestroyWatch(const WindowDestroyWatch&) = delete;
     WindowDestroyWatch& operator=(const WindowDestroyWatch&) = delete;
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // Whether another client destroyed this window: nothing may open over it or on its behalf.
+    static bool Lost(const QWidget& window);
 
-private:
-    QPointer<QWidget> window_;
-    std::function<void()> lost_;
-    bool told_ = false;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
 
 }  // namespace tessarin

@@ -236,4 +236,9 @@ void Desktop::Destroy(unsigned long window) const
     Xdotool({QStringLiteral("windowclose"), QString::number(window)});
 }
 
+void Desktop::Kill(unsigned long window) const
+{
+    Xdotool({QStringLiteral("windowkill"), QString::number(window)});
+}
+
 }  // namespace tessarin::testing

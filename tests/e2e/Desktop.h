@@ -53,6 +53,8 @@ public:
     // Destroys a window from this client, as `xdotool windowclose` does: no request, the window is
     // simply gone.
     void Destroy(unsigned long window) const;
+    // Ends the connection of the client that made the window, as `xdotool windowkill` does.
+    void Kill(unsigned long window) const;
     // Gives a window the keyboard, as a window manager does when its window is chosen or a
     // window above it closes; there is none on this desktop.
     void Focus(unsigned long window) const;

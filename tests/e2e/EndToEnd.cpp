@@ -43,13 +43,24 @@ QRectF CentrePlace()
     return RectOf(FirstChainPlace);
 }
 
-void EndToEnd::Start(QSize screen, const QStringList& environment, int scale)
+void EndToEnd::Launch(QSize screen, const QStringList& environment, int scale)
 {
     scale_ = scale;
     desktop = std::make_unique<Desktop>(screen);
     ASSERT_TRUE(desktop->Ready()) << "no X server could be started: " << desktop->Log().toStdString();
     game = std::make_unique<GameProcess>(*desktop, environment);
     ASSERT_TRUE(game->Running()) << "the program did not start";
+}
+
+void EndToEnd::Start(QSize screen, const QStringList& environment, int scale)
+{
+    Launch(screen, environment, scale);
+    if (!HasFatalFailure())
+        AwaitMainWindow();
+}
+
+void EndToEnd::AwaitMainWindow()
+{
     // The main window is 886 wide; under it the client area of 545, below the menu bar.
     const bool shown = WaitFor(
         [this] {
@@ -176,7 +187,7 @@ void EndToEnd::ExpectAppIcon(unsigned long window, const char* what) const
     }
 }
 
-void EndToEnd::GameMenu(bool exit) const
+std::optional<TopWindow> EndToEnd::OpenGameMenu() const
 {
     // The menu bar's first title; its menu opens as a window of its own below it.
     const QRect& window = mainWindow.geometry;
@@ -190,6 +201,12 @@ void EndToEnd::GameMenu(bool exit) const
         }
         return menu.has_value();
     });
+    return menu;
+}
+
+void EndToEnd::GameMenu(bool exit) const
+{
+    const std::optional<TopWindow> menu = OpenGameMenu();
     ASSERT_TRUE(menu.has_value()) << "the Game menu did not open";
     const QRect items = menu->geometry;
     desktop->Click(exit ? QPoint(items.left() + 30 * scale_, items.bottom() - 11 * scale_)

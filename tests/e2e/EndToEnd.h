@@ -34,6 +34,10 @@ protected:
     // Starts the program and waits until its window shows the first deal; `scale` device
     // pixels to a pixel when the environment scales the program.
     void Start(QSize screen = QSize(1280, 1024), const QStringList& environment = {}, int scale = 1);
+    // Starts the program without waiting for a window.
+    void Launch(QSize screen = QSize(1280, 1024), const QStringList& environment = {}, int scale = 1);
+    // Waits until the main window shows the first deal.
+    void AwaitMainWindow();
 
     FieldShot Shot() const;
     QPoint OnScreen(QPointF field) const;
@@ -54,6 +58,8 @@ protected:
     void ClickPass() const { desktop->Click(OnScreen({518 + 40, 510 + 12})); }
     // "Game", then "New" or "Exit", with the mouse.
     void GameMenu(bool exit) const;
+    // Opens the Game menu with a click on its title; the menu's window, if it opened.
+    std::optional<TopWindow> OpenGameMenu() const;
     void ScoreMenu() const;
 
     static Hand ReadHand(const FieldShot& shot);

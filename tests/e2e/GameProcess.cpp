@@ -14,7 +14,7 @@
 
 namespace tessarin::testing {
 
-GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment)
+GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment, const QStringList& arguments)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), desktop.Name());
@@ -48,7 +48,7 @@ GameProcess::GameProcess(const Desktop& desktop, const QStringList& environment)
     // Into a file, so that a full pipe never stalls the program while a test is not reading.
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(runtime_.filePath(QStringLiteral("output.log")));
-    process_.start(QStringLiteral(TESSARIN_PROGRAM), {});
+    process_.start(QStringLiteral(TESSARIN_PROGRAM), arguments);
     process_.waitForStarted(10'000);
 }
 
@@ -79,11 +79,11 @@ QString GameProcess::Output() const
     return QString::fromLocal8Bit(file.readAll());
 }
 
-QString GameProcess::DayShift()
+QString GameProcess::DayShift(bool noticeDay)
 {
     const QDateTime now = QDateTime::currentDateTime();
     QDate day = now.date();
-    while (day.day() % 5 == 0)
+    while ((day.day() % 5 == 0) != noticeDay)
         day = day.addDays(1);
     return QString::asprintf("%+lld", now.secsTo(QDateTime(day, QTime(12, 0))));
 }

@@ -17,7 +17,8 @@ class Desktop;
 // libraries' leaks.
 class GameProcess {
 public:
-    explicit GameProcess(const Desktop& desktop, const QStringList& environment = {});
+    explicit GameProcess(const Desktop& desktop, const QStringList& environment = {},
+                         const QStringList& arguments = {});
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
@@ -29,8 +30,9 @@ public:
     // Everything the program wrote; sanitizer reports included.
     QString Output() const;
 
-    // The shift in seconds, e.g. "+30038", from now to noon of the next day not divisible by 5.
-    static QString DayShift();
+    // The shift in seconds, e.g. "+30038", from now to noon of the next day not divisible by 5,
+    // or of the next day that is, for a notice.
+    static QString DayShift(bool noticeDay = false);
 
 private:
     QTemporaryDir runtime_;
