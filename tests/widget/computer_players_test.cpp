@@ -55,7 +55,8 @@ TEST_F(LevelSettingTest, AMissingFileOrALevelItDoesNotKnowPlaysStandard)
 
 TEST_F(LevelSettingTest, ACorruptFilePlaysStandardAndIsNotOverwritten)
 {
-    const QByteArray corrupt("\x00\xff[computers\nlevel=expert\x01\n\xfe", 30);
+    static constexpr char bytes[] = "\x00\xff[computers\nlevel=expert\x01\n\xfe";
+    const QByteArray corrupt(bytes, sizeof bytes - 1);
     Write(corrupt);
     ComputerLevelSetting setting(path);
     EXPECT_EQ(setting.Load(), ComputerLevel::Standard);
