@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 STUCK_AFTER = 60  # seconds: only tells a stuck program from a slow machine
 
@@ -60,8 +61,12 @@ def find(node, role, name):
 
 def application():
     for app in children(pyatspi.Registry.getDesktop(0)):
-        if app.name == "Tessarin":
-            return app
+        # An application on its way out is still listed but no longer answers: it is gone.
+        try:
+            if app.name == "Tessarin":
+                return app
+        except GLib.GError:
+            continue
     return None
 
 
