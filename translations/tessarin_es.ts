@@ -400,18 +400,6 @@ o escribe 2 para ponerla en el extremo derecho</translation>
         <translation>Racha actual de manos ganadas</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Bueno</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Experto</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>

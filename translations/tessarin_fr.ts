@@ -400,18 +400,6 @@ ou tapez 2 pour le poser au bout droit</translation>
         <translation>Série actuelle de manches gagnées</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Bon</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Expert</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>

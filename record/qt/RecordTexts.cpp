@@ -3,6 +3,11 @@
 
 #include "RecordTexts.h"
 
+#include "ComputerLevel.h"
+#include "GameTexts.h"
+
+#include <optional>
+
 #include <QDir>
 
 namespace tessarin {
@@ -34,13 +39,8 @@ QString RecordTexts::Measure(int row)
 
 QString RecordTexts::LevelName(const std::string& level)
 {
-    if (level == "standard")
-        return tr("Standard");
-    if (level == "good")
-        return tr("Good");
-    if (level == "expert")
-        return tr("Expert");
-    return QString::fromStdString(level);
+    const std::optional<ComputerLevel> known = LevelNamed(level);
+    return known ? GameTexts::LevelCommand(*known) : QString::fromStdString(level);
 }
 
 QString RecordTexts::Total()
