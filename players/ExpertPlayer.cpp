@@ -45,15 +45,16 @@ std::optional<Move> ExpertPlayer::ChooseMove(const SeatView& view, Dice& dice)
         const auto deal = DrawDeal(known, rng);
         if (!deal)
             return GoodPlayer::Best(known, moves);
+        const double weight = known.Likelihood(*deal);
         for (std::size_t m = 0; m < moves.size(); ++m) {
             SimTable table(*deal, known.LeftTail(), known.RightTail(), seat, known.PassesInARow());
             table.Lay(SetIndexOf(moves.at(m).card), moves.at(m).end);
             if (cardsLeft <= EndCards) {
-                totals.at(m) += SearchToEnd(table, seat);
+                totals.at(m) += weight * SearchToEnd(table, seat);
                 continue;
             }
             PlayOut(table, rng, styles);
-            totals.at(m) -= table.Points(seat);
+            totals.at(m) -= weight * table.Points(seat);
         }
     }
     return moves.at(static_cast<std::size_t>(std::max_element(totals.begin(), totals.end()) - totals.begin()));

@@ -6,7 +6,9 @@
 #include "SeatView.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tessarin {
 
@@ -29,8 +31,19 @@ public:
     int PassesInARow() const { return passesInARow_; }
     std::uint8_t LeftTail() const { return leftTail_; }
     std::uint8_t RightTail() const { return rightTail_; }
+    // How likely the others' plays were had they held these hands, each choosing at random among
+    // the cards that fitted: a deal in which a player laid its only fitting card counts more than
+    // one in which it had several to choose from.
+    double Likelihood(const std::array<CardSet, PlayerCount>& hands) const;
 
 private:
+    struct Play {
+        std::size_t player;
+        CardSet card;
+        CardSet fitting;
+    };
+
+    std::vector<Play> plays_;
     Player seat_;
     CardSet mine_ = 0;
     CardSet unseen_ = WholeSet;

@@ -7,6 +7,7 @@
 #include "ComputerSeats.h"
 #include "ModelFixture.h"
 #include "ScriptedPlayer.h"
+#include "SeatKnowledge.h"
 
 #include <gmock/gmock.h>
 
@@ -127,6 +128,31 @@ TEST(PlayersTest, GoodAndExpertFindTheRightMoveOfEachPosition)
             EXPECT_THAT(position.right, ::testing::Contains(*move)) << NameOf(level) << ", " << position.name;
         }
     }
+}
+
+CardSet Cards(const std::vector<const char*>& names)
+{
+    CardSet cards = 0;
+    for (const char* name : names)
+        cards |= SetOf(Named(name));
+    return cards;
+}
+
+// Computer2 laid 2-5 on tails 0 and 2 (the lead tells nothing). A deal in which 2-5 was its only
+// card with a 0 or a 2 explains that better, three to one, than one in which it also held 0-0 and
+// 2-2.
+TEST(PlayersTest, ADealInWhichAPlayWasForcedIsTheLikelierOne)
+{
+    const SeatKnowledge known(Seen(C3, HandA, Upto(GameA, 2)));
+    const CardSet mine = Cards(HandA);
+    const std::array<CardSet, PlayerCount> forced{Cards({"00", "01", "03", "04", "06", "12", "15"}),
+                                                  Cards({"22", "23", "24", "26", "55", "56"}),
+                                                  Cards({"34", "35", "36", "44", "45", "46"}), mine};
+    const std::array<CardSet, PlayerCount> chosen{Cards({"34", "01", "03", "04", "06", "12", "15"}),
+                                                  Cards({"35", "23", "24", "26", "55", "56"}),
+                                                  Cards({"00", "22", "36", "44", "45", "46"}), mine};
+    EXPECT_DOUBLE_EQ(known.Likelihood(forced), 1.0);
+    EXPECT_DOUBLE_EQ(known.Likelihood(chosen), 1.0 / 3);
 }
 
 // The same game twice, dealt alike but for two cards the seat never sees: Computer2's 3-3 and
