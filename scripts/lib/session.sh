@@ -6,11 +6,13 @@
 # xserver.sh, sourced here with it.
 source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 
-# session_start [WIDTHxHEIGHT]: a private folder in $work, the clean-up on exit, and the X server
-# (DISPLAY). Start the program in the background and set app_pid to its process id: the clean-up
+# session_start [WIDTHxHEIGHT]: a private folder in $work (the program's options and record
+# too), the clean-up on exit, and the X server (DISPLAY). Start the program in the background and set app_pid to its process id: the clean-up
 # ends it, then the server, and removes the folder.
 session_start() {
     work="$(mktemp -d)"
+    # The program's options and record start empty here and never touch the player's own.
+    export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
     app_pid=""
     trap session_end EXIT
     xserver_start "$@"

@@ -15,6 +15,8 @@ export LANG=C.UTF-8
 # Qt's offscreen platform warns on standard error without a runtime folder of the user's.
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
+# The player's own options and record stay out of it.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 
 failures=0
 # check STATUS STREAM FIRST_LINE ARGUMENT...: STREAM (out or err) starts with FIRST_LINE, the

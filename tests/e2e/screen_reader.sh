@@ -72,7 +72,9 @@ if [[ -n $day ]]; then
   shift="$(day_shift "$day")"
   export SHIFTED_DAY="$day"
 fi
+# Its options and record start empty and never touch the player's own.
 env $(date_shift_env "$shift") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
   LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 

@@ -49,8 +49,9 @@ done
 
 a11y_bus_start "$work" || exit 1
 
-# No DISPLAY: the program has Wayland alone.
+# No DISPLAY: the program has Wayland alone. Its options and record start empty.
 env -u DISPLAY $(date_shift_env "$(shift_without_notice)") QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tessarin-wayland \
+  XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
   "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
