@@ -5,6 +5,7 @@
 
 #include "AccessibleEvents.h"
 #include "AnnouncingWindowAccessible.h"
+#include "ChoiceMenuAccessible.h"
 #include "GameTexts.h"
 #include "LabelCaption.h"
 #include "pic.h"
@@ -129,6 +130,8 @@ frmMain::frmMain(Module1& module, const Clock& clock, Random& random)
     QAccessible::installFactory(&FieldAccessible::Factory);
     QAccessible::installFactory(&ScoreTableAccessible::Factory);
     QAccessible::installFactory(&AnnouncingWindowAccessible::Factory);
+    // The level and pace submenus, built below, read as groups of radio buttons.
+    QAccessible::installFactory(&ChoiceMenuAccessible::Factory);
     constexpr int PassX = 528;
     rTail = AutoSizedLabel(GameTexts::RightTailAtStart(), 336, 520, PassX, client);
     lTail = AutoSizedLabel(GameTexts::LeftTailAtStart(), 192, 520, rTail->x(), client);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tessarin::testing {
 namespace {
 
@@ -99,22 +101,58 @@ TEST(ComputerPlayersMenuTest, TheChoiceIsCheckedAloneAndKept)
     EXPECT_EQ(names, (QStringList{"Standard", "Good", "Expert"}));
     EXPECT_TRUE(computers->actions().at(0)->isChecked());
 
-    // A screen reader hears each item with its state.
-    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(computers);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->childCount(), 3);
-    for (int item = 0; item < 3; ++item) {
-        EXPECT_EQ(menu->child(item)->role(), QAccessible::MenuItem) << item;
-        EXPECT_TRUE(menu->child(item)->state().checkable) << item;
-        EXPECT_EQ(menu->child(item)->state().checked, item == 0) << item;
-    }
-
-    computers->actions().at(2)->trigger();
-    EXPECT_TRUE(menu->child(2)->state().checked);
+    // Chosen as a screen reader's "Press" chooses.
+    QAccessibleInterface* expert = QAccessible::queryAccessibleInterface(computers)->child(2);
+    ASSERT_NE(expert->actionInterface(), nullptr);
+    expert->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(expert->state().checked);
     EXPECT_TRUE(computers->actions().at(2)->isChecked());
     EXPECT_FALSE(computers->actions().at(0)->isChecked());
     EXPECT_EQ(ComputerLevelSetting().Load(), ComputerLevel::Expert);
     ComputerLevelSetting().Save(ComputerLevel::Standard);
+}
+
+// The level and the pace submenus read alike: a radio button per choice, in its place under the
+// item that opens the submenu, the chosen one checked alone, the highlighted one focused.
+TEST(ComputerPlayersMenuTest, EachChoiceReadsAsARadioButtonInItsPlace)
+{
+    MainWindowFixture fixture(FixedClock{11}, 3);
+    fixture.Build();
+    frmMain& window = *fixture.window;
+    const QList<QAction*> items = window.menuBar()->actions().at(0)->menu()->actions();
+    struct Submenu {
+        QList<QAction*> choices;
+        QAction* chosen;
+    };
+    const Submenu submenus[] = {
+        {QList<QAction*>(window.mnLevels.begin(), window.mnLevels.end()), window.mnLevels.at(0)},
+        {{window.mnSlow, window.mnNormal, window.mnFast}, window.mnNormal},
+    };
+    for (const auto& [choices, chosen] : submenus) {
+        const auto opens = [&](const QAction* item) { return item->menu() && item->menu()->actions() == choices; };
+        const auto opener = std::ranges::find_if(items, opens);
+        ASSERT_NE(opener, items.end());
+        SCOPED_TRACE((*opener)->text().toStdString());
+        QMenu* submenu = (*opener)->menu();
+        submenu->setActiveAction(choices.back());
+
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(submenu);
+        QAccessibleInterface* openerItem = menu->parent();
+        ASSERT_NE(openerItem, nullptr);
+        EXPECT_EQ(openerItem->object(), *opener);
+        EXPECT_EQ(openerItem->child(0), menu);
+        ASSERT_EQ(menu->childCount(), choices.size());
+        for (int place = 0; place < choices.size(); ++place) {
+            QAccessibleInterface* item = menu->child(place);
+            EXPECT_EQ(item->role(), QAccessible::RadioButton) << place;
+            EXPECT_EQ(item->text(QAccessible::Name), choices[place]->text()) << place;
+            EXPECT_TRUE(item->state().checkable) << place;
+            EXPECT_EQ(item->state().checked, choices[place] == chosen) << place;
+            EXPECT_EQ(item->state().focused, place == choices.size() - 1) << place;
+            EXPECT_EQ(menu->indexOfChild(item), place);
+            EXPECT_EQ(item->parent(), menu) << place;
+        }
+    }
 }
 
 }  // namespace
