@@ -9,7 +9,8 @@
 # name, and "X" closes it. With BY_EAR_FIGURES set, prints the latencies from each move to its
 # speech, as the player saw the move and as Orca got its announcement. Without ORCA_LOG it plays
 # alone, for the benchmark's comparison. At its second turn the player asks for the state with the
-# status keys and holds each answer against what the table shows then.
+# status keys and holds each answer against what the table shows then, and walks the Game menu's
+# pace and level submenus by keys: each choice must be spoken as a radio button with its state.
 import os
 import re
 import shutil
@@ -197,6 +198,7 @@ def play(table, record):
         record["turns"].append((now(), table.left_tail.name.split()[-1], table.right_tail.name.split()[-1]))
         if len(record["turns"]) == STATUS_AT_TURN and "ORCA_LOG" in os.environ:
             ask_status(table, record)
+            walk_menu(table)
         descriptions = [item.description for item in children(table.hand)]
         playable = [i for i, d in enumerate(descriptions) if d != "fits no tail"]
         if not playable:
@@ -252,6 +254,42 @@ def ask_status(table, record):
                          seconds=STUCK_AFTER / 6, poll=0.02)
         record["status"].append((key, heard[0] - pressed, text))
         print(f"{key}: {heard[0] - pressed:.2f} s \"{text}\"")
+
+
+# Each key with what Orca must say after it, the options fresh: "Normal" pace, "Standard" level.
+# None: the next key's speech shows where this one went.
+MENU_WALK = (
+    ("Down", ["New"]),
+    ("Down", ["Computers' pace"]),
+    ("Right", ["Slow", "not selected radio button"]),
+    ("Down", ["Normal", "selected radio button"]),
+    ("Down", ["Fast", "not selected radio button"]),
+    ("Escape", None),
+    ("Down", ["Show playable cards"]),
+    ("Down", ["Statistics"]),
+    ("Down", ["Computer players"]),
+    ("Right", ["Standard", "selected radio button"]),
+    ("Down", ["Good", "not selected radio button"]),
+    ("Down", ["Expert", "not selected radio button"]),
+    ("Escape", None),
+    ("Escape", ["Game"]),
+    ("Escape", ["Field panel"]),
+)
+
+
+def walk_menu(table):
+    """Opens the Game menu as a screen reader's menu navigation does, then walks it by keys, each
+    key awaiting what the one before it said; the last Escape gives the field the keyboard back."""
+    opened = now()
+    find(table.frame, "menu item", "Game").queryAction().doAction(0)
+    wait_for(lambda: said_in_a_row(opened, ["Game"]), "Orca's speaking of the Game menu", seconds=STUCK_AFTER / 6)
+    for key, wanted in MENU_WALK:
+        pressed = now()
+        xdotool("key", key)
+        if wanted:
+            wait_for(lambda: said_in_a_row(pressed, wanted), f"Orca's speaking of \"{' '.join(wanted)}\" after {key}",
+                     seconds=STUCK_AFTER / 6)
+    print("menu walk: each choice spoken with its state")
 
 
 def question(table):
