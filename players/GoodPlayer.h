@@ -9,9 +9,10 @@
 
 namespace tessarin {
 
-// A quick rule of thumb over the moves the hand allows: heavy cards and doubles go early, a tail
-// the hand can follow is kept open, a tail a player has passed on is closed to them, and a value
-// nobody else can hold any more is left open for itself. Needs no dice.
+// A quick rule of thumb over the moves the hand allows (PlayValue): heavy cards and doubles go
+// early, the more so as hands shrink; a tail the hand can follow is kept open, the more values
+// held the better, and a value nobody else can hold any more is left open for itself. Needs no
+// dice.
 class GoodPlayer final : public TablePlayer {
 public:
     std::optional<Move> ChooseMove(const SeatView& view, Dice& dice) override;

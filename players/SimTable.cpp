@@ -6,14 +6,14 @@
 
 namespace tessarin {
 
-std::pair<std::uint8_t, std::uint8_t> SimTable::TailsAfter(int card, End end) const
+std::pair<std::uint8_t, std::uint8_t> TailsAfter(std::uint8_t leftTail, std::uint8_t rightTail, int card, End end)
 {
     const Card c = CardAt[static_cast<std::size_t>(card)];
-    if (left_ == EmptyChain)
+    if (leftTail == EmptyChain)
         return {c.Left, c.Right};
     if (end == End::Left)
-        return {c.Left == left_ ? c.Right : c.Left, right_};
-    return {left_, c.Left == right_ ? c.Right : c.Left};
+        return {c.Left == leftTail ? c.Right : c.Left, rightTail};
+    return {leftTail, c.Left == rightTail ? c.Right : c.Left};
 }
 
 void SimTable::Lay(int card, End end)

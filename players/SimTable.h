@@ -11,6 +11,9 @@
 
 namespace tessarin {
 
+// The tails after the card goes to the end of a chain with these tails.
+std::pair<std::uint8_t, std::uint8_t> TailsAfter(std::uint8_t leftTail, std::uint8_t rightTail, int card, End end);
+
 // One deal seen from above, played on to its end by the rules of the table: a player lays a card
 // at an end or passes, the emptied hand wins, the fourth pass in a row blocks the game.
 class SimTable {
@@ -42,7 +45,10 @@ public:
         return left_ == EmptyChain || (WithValue.at(left_) >> card & 1U) ? End::Left : End::Right;
     }
     // The tails after the card goes to the end.
-    std::pair<std::uint8_t, std::uint8_t> TailsAfter(int card, End end) const;
+    std::pair<std::uint8_t, std::uint8_t> TailsAfter(int card, End end) const
+    {
+        return tessarin::TailsAfter(left_, right_, card, end);
+    }
 
     void Lay(int card, End end);
     void Pass()
