@@ -49,9 +49,13 @@ done
 
 a11y_bus_start "$work" || exit 1
 
-# No DISPLAY: the program has Wayland alone. Its options and record start empty.
+# No DISPLAY: the program has Wayland alone. Its options and record start empty. It finds no EGL
+# driver, as on a machine without graphics drivers: Mesa's EGL leaks when Qt tries it on a machine
+# without a GPU, from a driver unloaded before the leak report can name it. Qt then draws through
+# shared memory and says so once.
+mkdir -p "$work/no-egl"
 env -u DISPLAY $(date_shift_env "$(shift_without_notice)") QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tessarin-wayland \
-  XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+  __EGL_VENDOR_LIBRARY_DIRS="$work/no-egl" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
   "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
@@ -69,7 +73,8 @@ if ((status == 0)); then
     status=1
   fi
 fi
-if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:|qt\.qpa\.wayland" "$work/program.log"; then
+if grep -vxF "qt.qpa.wayland: EGL not available" "$work/program.log" |
+  grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:|qt\.qpa\.wayland"; then
   echo "FAIL: a sanitizer report or a Wayland warning"
   status=1
 fi
