@@ -35,7 +35,7 @@ double PlayValue(const PlaySight& sight, int card, End end)
         return std::numeric_limits<double>::max();
     const Card c = CardAt[static_cast<std::size_t>(card)];
     const auto [left, right] = TailsAfter(sight.leftTail, sight.rightTail, card, end);
-    const CardSet open = WithValue.at(left) | WithValue.at(right);
+    const CardSet open = Fitting(left, right);
     const int cardsLeft = std::popcount(rest);
     const int pips = c.Left + c.Right;
 
