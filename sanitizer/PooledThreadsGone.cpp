@@ -5,7 +5,8 @@
 // thread has said it is finished, while it is still tearing itself down. The leak check at exit
 // stops every thread and reads its memory, and a thread caught half gone crashes it. The check
 // was the first handler registered at exit, so it runs last; this one runs before it and waits
-// until no pooled thread is left.
+// until no pooled thread is left. A pool still alive at exit keeps idle threads, which the check
+// stops safely: a thread on its way out is gone in milliseconds, so a second is enough.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +32,8 @@ bool PooledThreadLeft()
 
 void AwaitPooledThreads()
 {
-    while (PooledThreadLeft())
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (PooledThreadLeft() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
