@@ -3,7 +3,7 @@
 
 // Qt's thread pools let their threads go without joining them: waitForDone returns once a
 // thread has said it is finished, while it is still tearing itself down. The leak check at exit
-// stops every thread and reads its memory, and a thread caught half gone crashes it. The check
+// stops every thread and reads its memory, and a thread caught half gone can crash it. The check
 // was the first handler registered at exit, so it runs last; this one runs before it and waits
 // until no pooled thread is left. A pool still alive at exit keeps idle threads, which the check
 // stops safely: a thread on its way out is gone in milliseconds, so a second is enough.
