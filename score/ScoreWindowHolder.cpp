@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScoreWindowHolder.h"
 
+#include "WindowDestroyWatch.h"
 #include "frmScore.h"
 
 namespace tessarin {
 
 frmScore& ScoreWindowHolder::Window()
 {
-    if (window_.isNull())
+    // A window another program destroyed is closing itself: the next one is new.
+    if (window_.isNull() || WindowDestroyWatch::Lost(*window_))
         window_ = new frmScore(module_, labels_);
     return *window_;
 }

@@ -68,8 +68,14 @@ bool WindowDestroyWatch::nativeEventFilter(const QByteArray& eventType, void* me
     // A window the program destroyed itself belongs to no widget any more.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->internalWinId() == id && id != 0) {
-            // From the event loop: the filter runs in the middle of the toolkit's own handling.
-            QTimer::singleShot(0, window, [window] { Close(window); });
+            // Lost at once, for input that came with this event. A menu, which takes every key
+            // while it is open, closes at once too; any other window from the event loop, as the
+            // filter runs in the middle of the toolkit's own handling.
+            window->setProperty(LostProperty, true);
+            if (window->windowType() == Qt::Popup)
+                window->close();
+            else
+                QTimer::singleShot(0, window, [window] { Close(window); });
             break;
         }
     }

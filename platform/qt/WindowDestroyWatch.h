@@ -13,8 +13,9 @@ namespace tessarin {
 // program's top-level widgets (as `xdotool windowclose` does), the toolkit hears of it but goes on
 // as if the window were still there: a box or the notice would keep its event loop running for
 // good, a menu would keep the keyboard, a closed window would still count as open. The watch
-// closes such a widget the way its own close does: a dialog is rejected; any other window first
-// has its open boxes rejected and is then closed as soon as it lets itself be.
+// closes such a widget the way its own close does: a menu at once; a dialog is rejected; any other
+// window first has its open boxes rejected and is then closed as soon as it lets itself be. Each
+// counts as lost from the moment the toolkit hears of it.
 class WindowDestroyWatch final : public QAbstractNativeEventFilter {
 public:
     WindowDestroyWatch();

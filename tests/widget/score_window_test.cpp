@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tessarin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DestroyedByAnotherClient.h"
 #include "FindScoreWindow.h"
 #include "GameTexts.h"
 #include "PictureBox.h"
 #include "Module1.h"
 #include "ScoreWindowHolder.h"
+#include "WindowDestroyWatch.h"
 
 #include <QPointer>
 #include <QTest>
@@ -93,6 +95,23 @@ TEST_F(ScoreWindowTest, ClosingDestroysItAndTheNextShowMakesANewOne)
     EXPECT_EQ(FindScoreWindow(), nullptr);
     Open();
     EXPECT_NE(FindScoreWindow(), nullptr);
+}
+
+// Another program destroyed the window, and "Score" came in the same batch of events, before the
+// program's own close of the lost window: a new window shows.
+TEST_F(ScoreWindowTest, ShowingAfterTheWindowWasDestroyedMakesANewOne)
+{
+    module.GameNo = 1;
+    const WindowDestroyWatch watch;
+    QPointer<frmScore> lost = &Open();
+    DestroyedByAnotherClient(*lost);
+    holder.Show();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lost.isNull());
+    const frmScore* shown = FindScoreWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
 }
 
 }  // namespace
