@@ -14,8 +14,9 @@ class frmScore;
 struct Module1;
 
 // Keeps the score window of a match to one: shows the open one, or opens a new one on the
-// module (also when another program destroyed the open one, which then closes on its own). The window has no parent and may outlive its holder (the main window); it deletes
-// itself when closed.
+// module (also when another program destroyed the open one, which then closes on its own). The
+// window has no parent and may outlive its holder (the main window); it deletes itself when
+// closed.
 class ScoreWindowHolder {
 public:
     ScoreWindowHolder(const Module1& module, ScoreLabels labels) : module_(module), labels_(std::move(labels)) {}

@@ -32,7 +32,6 @@ void CloseWhenAllowed(const QPointer<QWidget>& window)
 
 void Close(QWidget* window)
 {
-    window->setProperty(LostProperty, true);
     for (QDialog* box : window->findChildren<QDialog*>()) {
         if (box->isWindow() && box->isVisible())
             box->reject();
